@@ -1,0 +1,180 @@
+#include "console/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/errors.h"
+
+namespace tarvik {
+
+namespace {
+
+int openError(int err) {
+  switch (err) {
+    case ENOENT: case ENOTDIR: return kPathNotFound;
+    case EACCES: case EPERM: case EROFS: return kPathFileAccessError;
+    case EMFILE: case ENFILE: return kTooManyFiles;
+    case ENAMETOOLONG: case EINVAL: return kBadFileName;
+    case ENOSPC: return kDiskFull;
+    default: return kDiskNotReady;
+  }
+}
+
+int writeError(int err) {
+  switch (err) {
+    case ENOSPC: case EFBIG: case EDQUOT: return kDiskFull;
+    case EACCES: case EPERM: case EROFS: case EBADF: return kPermissionDenied;
+    default: return kDiskNotReady;
+  }
+}
+
+void checkName(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) throw SystemError{kBadFileName, name};
+}
+
+std::string directoryOf(const std::string& name) {
+  auto slash = name.rfind('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : name.substr(0, slash));
+}
+
+void syncDirectory(const std::string& name) {
+  int dir = ::open(directoryOf(name).c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace
+
+RecordFiles::~RecordFiles() { closeAll(); }
+
+RecordFiles::OpenFile& RecordFiles::file(int number) {
+  if (number < 1 || number > kMaxFiles || files_[number].fd < 0)
+    throw SystemError{52, "file number"};
+  return files_[number];
+}
+
+const RecordFiles::OpenFile& RecordFiles::file(int number) const {
+  return const_cast<RecordFiles*>(this)->file(number);
+}
+
+bool RecordFiles::isOpen(int number) const {
+  return number >= 1 && number <= kMaxFiles && files_[number].fd >= 0;
+}
+
+void RecordFiles::open(const std::string& name, int number, int recordLength) {
+  checkName(name);
+  if (number < 1 || number > kMaxFiles || recordLength < 1 || recordLength > 32767)
+    throw SystemError{kIllegalFunctionCall, name};
+  if (files_[number].fd >= 0) throw SystemError{55, name};
+  int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw SystemError{openError(errno), name};
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw SystemError{kPathFileAccessError, name};
+  }
+  files_[number] = OpenFile{fd, name, recordLength, 0};
+}
+
+void RecordFiles::openEmpty(const std::string& name, int number, int recordLength) {
+  checkName(name);
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw SystemError{kPathFileAccessError, name};
+  open(name, number, recordLength);
+}
+
+void RecordFiles::close(int number) {
+  if (!isOpen(number)) return;
+  ::close(files_[number].fd);
+  files_[number] = OpenFile{};
+}
+
+void RecordFiles::closeAll() {
+  for (int i = 1; i <= kMaxFiles; ++i) close(i);
+}
+
+std::int64_t RecordFiles::length(int number) const {
+  struct stat st{};
+  if (::fstat(file(number).fd, &st) != 0) throw SystemError{kDiskNotReady, file(number).name};
+  return st.st_size;
+}
+
+std::int64_t RecordFiles::recordOffset(OpenFile& f, std::int64_t n, std::size_t size) {
+  if (n == 0) n = f.lastRecord + 1;
+  if (n < 1 || n > 2147483647) throw SystemError{kBadRecordNumber, f.name};
+  if (size > std::size_t(f.recordLength)) throw SystemError{kIllegalFunctionCall, f.name};
+  f.lastRecord = n;
+  return (n - 1) * std::int64_t(f.recordLength);
+}
+
+void RecordFiles::read(int number, std::int64_t n, void* buffer, std::size_t size) {
+  OpenFile& f = file(number);
+  const std::int64_t offset = recordOffset(f, n, size);
+  auto* out = static_cast<std::uint8_t*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t got = ::pread(f.fd, out + done, size - done, offset + std::int64_t(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw SystemError{kDiskNotReady, f.name};
+    }
+    if (got == 0) break;
+    done += std::size_t(got);
+  }
+  std::memset(out + done, 0, size - done);
+}
+
+void RecordFiles::write(int number, std::int64_t n, const void* buffer, std::size_t size) {
+  OpenFile& f = file(number);
+  const std::int64_t offset = recordOffset(f, n, size);
+  const auto* in = static_cast<const std::uint8_t*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t put = ::pwrite(f.fd, in + done, size - done, offset + std::int64_t(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      throw SystemError{writeError(errno), f.name};
+    }
+    done += std::size_t(put);
+  }
+}
+
+void RecordFiles::replaceWith(int tempNumber, int targetNumber) {
+  OpenFile& temp = file(tempNumber);
+  const OpenFile target = file(targetNumber);
+  if (::fsync(temp.fd) != 0) throw SystemError{writeError(errno), temp.name};
+  const std::string tempName = temp.name;
+  close(tempNumber);
+  if (beforeReplace) beforeReplace();
+  close(targetNumber);
+  if (::rename(tempName.c_str(), target.name.c_str()) != 0)
+    throw SystemError{openError(errno), target.name};
+  syncDirectory(target.name);
+  open(target.name, targetNumber, target.recordLength);
+}
+
+void removeFile(const std::string& name) {
+  checkName(name);
+  if (::unlink(name.c_str()) != 0)
+    throw SystemError{errno == ENOENT ? kFileNotFound : kPathFileAccessError, name};
+}
+
+void renameFile(const std::string& oldName, const std::string& newName) {
+  checkName(oldName);
+  checkName(newName);
+  if (!fileExists(oldName)) throw SystemError{kFileNotFound, oldName};
+  if (fileExists(newName)) throw SystemError{kFileAlreadyExists, newName};
+  if (::rename(oldName.c_str(), newName.c_str()) != 0) throw SystemError{openError(errno), oldName};
+}
+
+bool fileExists(const std::string& name) {
+  struct stat st{};
+  return ::stat(name.c_str(), &st) == 0;
+}
+
+}  // namespace tarvik

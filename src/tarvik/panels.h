@@ -1,0 +1,24 @@
+// The shared look of the working screens (raised title bar and plate, sunken
+// field boxes, the prompt box that opens sideways from the centre, the
+// sorting notice) and the feedback sounds.
+#pragma once
+#include "console/console.h"
+
+namespace tarvik {
+
+void drawTitleBar(Console& con, int top);
+void drawTitlePlate(Console& con, int x1, int x2);
+void drawSunkenBox(Console& con, int x1, int y1, int x2, int y2);
+// Opens the prompt box at the foot of the screen; leaves attribute 1 set.
+void zoomOpen(Console& con, int steps);
+void showSortingNotice(Console& con);
+
+void keyClick(Console& con);
+void doneTone(Console& con);
+void errorBeep(Console& con);
+
+// The prompt areas that a prompt and its box are removed with.
+void clearCarrierPrompt(Console& con);   // (184,343)-(435,407)
+void clearShipmentPrompt(Console& con);  // (154,343)-(455,407)
+
+}  // namespace tarvik
