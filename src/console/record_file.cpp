@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 #include "console/errors.h"
@@ -79,7 +80,10 @@ void RecordFiles::open(const std::string& name, int number, int recordLength) {
     ::close(fd);
     throw SystemError{kPathFileAccessError, name};
   }
-  files_[number] = OpenFile{fd, name, recordLength, 0};
+  files_[number] = OpenFile{};
+  files_[number].fd = fd;
+  files_[number].name = name;
+  files_[number].recordLength = recordLength;
 }
 
 void RecordFiles::openEmpty(const std::string& name, int number, int recordLength) {
@@ -112,26 +116,47 @@ std::int64_t RecordFiles::recordOffset(OpenFile& f, std::int64_t n, std::size_t 
   return (n - 1) * std::int64_t(f.recordLength);
 }
 
+void RecordFiles::readThrough(OpenFile& f, std::int64_t offset, std::uint8_t* out, std::size_t size) {
+  constexpr std::int64_t kBlockBytes = 64 * 1024;
+  while (size > 0) {
+    const std::int64_t start = offset - offset % kBlockBytes;
+    if (f.blockStart != start) {
+      f.block.resize(std::size_t(kBlockBytes));
+      std::size_t got = 0;
+      while (got < f.block.size()) {
+        ssize_t n = ::pread(f.fd, f.block.data() + got, f.block.size() - got, start + std::int64_t(got));
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          f.blockStart = -1;
+          throw SystemError{kDiskNotReady, f.name};
+        }
+        if (n == 0) break;
+        got += std::size_t(n);
+      }
+      f.block.resize(got);  // bytes beyond the end of the file are not kept
+      f.blockStart = start;
+    }
+    const std::size_t inBlock = std::size_t(offset - start);
+    const std::size_t take = std::min<std::size_t>(size, std::size_t(kBlockBytes) - inBlock);
+    const std::size_t have = inBlock < f.block.size() ? std::min(take, f.block.size() - inBlock) : 0;
+    if (have) std::memcpy(out, f.block.data() + inBlock, have);
+    std::memset(out + have, 0, take - have);  // beyond the end of the file: zero
+    out += take;
+    offset += std::int64_t(take);
+    size -= take;
+  }
+}
+
 void RecordFiles::read(int number, std::int64_t n, void* buffer, std::size_t size) {
   OpenFile& f = file(number);
   const std::int64_t offset = recordOffset(f, n, size);
-  auto* out = static_cast<std::uint8_t*>(buffer);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t got = ::pread(f.fd, out + done, size - done, offset + std::int64_t(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw SystemError{kDiskNotReady, f.name};
-    }
-    if (got == 0) break;
-    done += std::size_t(got);
-  }
-  std::memset(out + done, 0, size - done);
+  readThrough(f, offset, static_cast<std::uint8_t*>(buffer), size);
 }
 
 void RecordFiles::write(int number, std::int64_t n, const void* buffer, std::size_t size) {
   OpenFile& f = file(number);
   const std::int64_t offset = recordOffset(f, n, size);
+  f.blockStart = -1;
   const auto* in = static_cast<const std::uint8_t*>(buffer);
   std::size_t done = 0;
   while (done < size) {

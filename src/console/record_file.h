@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvik {
 
@@ -45,12 +46,17 @@ class RecordFiles {
   std::function<void()> beforeReplace;
 
  private:
+  // Reads go through a block of the file kept in memory, so that scanning a
+  // file record by record costs few system calls; every write drops it.
   struct OpenFile {
     int fd = -1;
     std::string name;
     int recordLength = 0;
     std::int64_t lastRecord = 0;
+    std::vector<std::uint8_t> block;
+    std::int64_t blockStart = -1;
   };
+  void readThrough(OpenFile& f, std::int64_t offset, std::uint8_t* out, std::size_t size);
   OpenFile& file(int number);
   const OpenFile& file(int number) const;
   std::int64_t recordOffset(OpenFile& f, std::int64_t n, std::size_t size);

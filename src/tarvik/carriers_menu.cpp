@@ -9,5 +9,10 @@ Next CarriersMenu(App& app) {
   keyClick(app.con);
   return {MainMenu};
 }
+Next AddCarriers(App& app) { return CarriersMenu(app); }
+Next EditCarriers(App& app) { return CarriersMenu(app); }
+Next DeleteCarriers(App& app) { return CarriersMenu(app); }
+Next PrintCarriers(App& app) { return CarriersMenu(app); }
+void destinationField(App&) {}
 
 }  // namespace tarvik
