@@ -132,7 +132,9 @@ TEST(CarrierReportRun, PrinterReadiness) {
     ASSERT_EQ(run.run("24<shot check>", {"--printer-status", c.status}).exitStatus, 3);
     Shot check = run.shot("check");
     EXPECT_EQ(check.text(17, 29, 20), c.warned ? "Printer is not ready" : std::string(20, ' '));
-    if (c.warned) EXPECT_EQ(check.attr(17, 29, 7), "8888888");
+    if (c.warned) {
+      EXPECT_EQ(check.attr(17, 29, 7), "8888888");
+    }
     const std::vector<std::string> beeps = {"950 0.8", "0 0.8", "950 0.8", "0 0.8", "950 0.8", "0 0.8"};
     EXPECT_EQ(run.tones(), c.warned ? beeps : std::vector<std::string>{});
   }
