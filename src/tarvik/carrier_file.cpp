@@ -1,0 +1,77 @@
+// Loading CarrierTable from "Tarvik.DAT" and writing it back, and the table
+// operations of deletion and sorting.
+#include "console/conversions.h"
+#include "tarvik/carrier_table.h"
+#include "tarvik/panels.h"
+
+namespace tarvik {
+
+void loadCarrierTable(App& app) {
+  Console& con = app.con;
+  con.clearScreen();
+  for (int i = 1; i <= app.carrierCount; ++i) {
+    con.files().read(kCarrierFile, i, app.currentCarrier.bytes.data(), 64);
+    CarrierRecord& entry = tableEntry(app.carrierTable, i);
+    entry = app.currentCarrier;
+    // Only the fields are copied: the reserved bytes stay zero.
+    entry.bytes[62] = entry.bytes[63] = 0;
+  }
+}
+
+void rewriteCarrierFile(App& app) {
+  Console& con = app.con;
+  RecordFiles& files = con.files();
+  // An empty table empties the file: one tone for that, one for the rewrite.
+  if (app.carrierCount == 0) doneTone(con);
+  files.openEmpty(kTempFileName, kTempFile, kRecordLength);
+  for (int i = 1; i <= app.carrierCount; ++i) {
+    const CarrierRecord& entry = tableEntry(app.carrierTable, i);
+    files.write(kTempFile, toRecordNumber(entry.recordNumber()), entry.bytes.data(), 64);
+  }
+  files.replaceWith(kTempFile, kCarrierFile);
+  doneTone(con);
+}
+
+void deleteCarrier(App& app, int k) {
+  const int n = app.carrierCount;
+  if (k < 1 || k > n) throw SystemError{kSubscriptOutOfRange, "deleteCarrier"};
+  if (k < n) {
+    CarrierRecord last = tableEntry(app.carrierTable, n);
+    last.setRecordNumber(float(k));
+    tableEntry(app.carrierTable, k) = last;
+  }
+  app.carrierCount = std::int16_t(n - 1);
+}
+
+void sortCarrierTable(App& app, CarrierSortKey key) {
+  const int n = app.carrierCount;
+  if (n > 0) tableEntry(app.carrierTable, n);  // the table reaches position n
+  std::vector<CarrierRecord>& table = app.carrierTable;
+  const std::size_t offset = key == CarrierSortKey::CarrierName ? 4 : 25;
+  const std::size_t width =
+      key == CarrierSortKey::CarrierName ? CarrierRecord::kNameWidth : CarrierRecord::kDestinationWidth;
+  auto greater = [&](int a, int b) {
+    const std::string_view ka(reinterpret_cast<const char*>(table[a].bytes.data() + offset), width);
+    const std::string_view kb(reinterpret_cast<const char*>(table[b].bytes.data() + offset), width);
+    return compareText(ka, kb) > 0;
+  };
+  // Halving gaps; each gap repeats passes up to the last exchange of the
+  // pass before, until a pass exchanges nothing.
+  for (int gap = n / 2; gap > 0; gap /= 2) {
+    int limit = n - gap;
+    int lastSwap;
+    do {
+      lastSwap = 0;
+      for (int row = 1; row <= limit; ++row) {
+        if (greater(row, row + gap)) {
+          std::swap(table[row], table[row + gap]);
+          lastSwap = row;
+        }
+      }
+      limit = lastSwap;
+    } while (lastSwap != 0);
+  }
+  rewriteCarrierFile(app);
+}
+
+}  // namespace tarvik
