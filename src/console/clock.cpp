@@ -44,6 +44,9 @@ std::optional<double> parseCivilTime(std::string_view text) {
     return std::nullopt;
   if (copy[4] != '-' || copy[7] != '-' || copy[10] != ' ' || copy[13] != ':' || copy[16] != ':')
     return std::nullopt;
+  // sscanf alone would also take a space or a sign inside a number.
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+    if (copy[i] < '0' || copy[i] > '9') return std::nullopt;
   if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || h < 0 ||
       mi < 0 || s < 0)
     return std::nullopt;

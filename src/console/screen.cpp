@@ -147,9 +147,9 @@ void Screen::fillBox(double fx1, double fy1, double fx2, double fy2, int attribu
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kWidthPx - 1);
   y2 = std::min(y2, kHeightPx - 1);
+  if (x1 > x2 || y1 > y2) return;  // wholly off the screen
   for (int y = y1; y <= y2; ++y)
-    std::fill(&pixels_[y * kWidthPx + x1], &pixels_[y * kWidthPx + x1] + std::max(0, x2 - x1 + 1),
-              std::uint8_t(attribute & 15));
+    std::fill_n(pixels_.begin() + y * kWidthPx + x1, x2 - x1 + 1, std::uint8_t(attribute & 15));
   touch();
 }
 

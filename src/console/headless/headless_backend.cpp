@@ -20,7 +20,9 @@ void HeadlessBackend::textModeLine(const std::string& line) {
 }
 
 void HeadlessBackend::shot(const Screen& screen, const std::string& name) {
-  if (settings_.shotsFolder.empty()) return;
+  // With the graphics mode refused there is no screen to take, and that path
+  // creates no file.
+  if (settings_.shotsFolder.empty() || !settings_.vga) return;
   std::string error;
   if (!writeShot(screen, settings_.shotsFolder, name, error)) std::cerr << "tarvik: " << error << '\n';
 }

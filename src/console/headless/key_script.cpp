@@ -84,6 +84,9 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     ch = (ch << 6) | (next & 0x3F);
   }
+  // An overlong form (a character in more bytes than it needs) is not UTF-8.
+  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (ch < kLeast[extra]) return std::nullopt;
   pos += std::size_t(extra) + 1;
   return ch;
 }
