@@ -108,4 +108,3 @@ BENCHMARK(BM_CarrierReport)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tarvik
 
-BENCHMARK_MAIN();

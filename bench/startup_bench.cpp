@@ -80,4 +80,3 @@ BENCHMARK(DrawMainMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
