@@ -45,22 +45,16 @@ void buildDestinationList(App& app) {
   Console& con = app.con;
   RecordFiles& files = con.files();
   const int count = std::max<int>(0, app.carrierCount);
-  app.destinationCount = std::int16_t(count);
 
-  // What each record of the destination file holds in its first 17 bytes.
-  std::vector<std::string> inFile(std::size_t(count) + 1);
-  for (int i = 1; i <= count; ++i) {
-    files.read(kCarrierFile, i, app.carrierBuffer.bytes.data(), 64);
-    const std::uint8_t* name = app.carrierBuffer.bytes.data() + 25;
-    files.write(kDestinationFile, i, name, kNameWidth);
-    inFile[std::size_t(i)].assign(reinterpret_cast<const char*>(name), kNameWidth);
-  }
+  // Every carrier's destination enters the list as stored. The file is
+  // written once at the end, each record with what it would hold after
+  // copying the carriers' destinations into it and then the sorted list.
   if (count > 0) tableEntry(app.destinationTable, count);
   for (int i = 1; i <= count; ++i) {
-    files.read(kDestinationFile, i, app.destinationBuffer.bytes.data(), 32);
+    files.read(kCarrierFile, i, app.carrierBuffer.bytes.data(), 64);
     DestinationEntry& entry = app.destinationTable[std::size_t(i)];
     entry.clear();
-    std::copy_n(app.destinationBuffer.bytes.begin(), kNameWidth, entry.bytes.begin());
+    std::copy_n(app.carrierBuffer.bytes.begin() + 25, kNameWidth, entry.bytes.begin());
   }
 
   // The diminishing-gap exchange sort, run on the keys with the entries'
@@ -93,11 +87,11 @@ void buildDestinationList(App& app) {
     const DestinationEntry& entry = app.destinationTable[std::size_t(keyed[std::size_t(i)].second)];
     if (seen.insert(normalName(entry.destination())).second) sorted[std::size_t(++kept)] = entry;
   }
-  for (int i = 1; i <= kept; ++i) {
-    const DestinationEntry& entry = sorted[std::size_t(i)];
-    app.destinationTable[std::size_t(i)] = entry;
-    const std::string name = entry.destination();
-    if (inFile[std::size_t(i)] != name) files.write(kDestinationFile, i, entry.bytes.data(), kNameWidth);
+  // Records after the list keep the destination of their carrier.
+  for (int i = kept + 1; i <= count; ++i) sorted[std::size_t(i)] = app.destinationTable[std::size_t(i)];
+  for (int i = 1; i <= count; ++i) {
+    files.write(kDestinationFile, i, sorted[std::size_t(i)].bytes.data(), kNameWidth);
+    if (i <= kept) app.destinationTable[std::size_t(i)] = sorted[std::size_t(i)];
   }
   app.destinationCount = std::int16_t(kept);
   if (kept > 0) files.read(kDestinationFile, kept, app.destinationBuffer.bytes.data(), 32);

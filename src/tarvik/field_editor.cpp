@@ -1,6 +1,7 @@
 #include "tarvik/field_editor.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "shipment/shipment_screens.h"
 #include "tarvik/carrier_screens.h"
@@ -23,10 +24,12 @@ void clampCursor(FieldCursor& f, const FieldBounds& b) {
   f.cursorX = std::clamp(f.cursorX, b.firstX, std::max(b.firstX, b.lastX));
 }
 
-bool agreeFor(const std::string& a, const std::string& b, int k) {
+// The first k characters of a stored text of `width` bytes and of the
+// field's text, compared code by code where they lie.
+bool agreeFor(const std::uint8_t* stored, std::size_t width, const std::string& text, int k) {
   if (k <= 0) return true;
-  if (std::size_t(k) > a.size() || std::size_t(k) > b.size()) return false;
-  return a.compare(0, std::size_t(k), b, 0, std::size_t(k)) == 0;
+  if (std::size_t(k) > width || std::size_t(k) > text.size()) return false;
+  return std::memcmp(stored, text.data(), std::size_t(k)) == 0;
 }
 
 // ESC on the carrier form, the invoice and the main menu's forms.
@@ -144,9 +147,8 @@ void runCompletions(App& app, int row, const std::string& fieldText, int cursorC
     con.setColor(11);
     for (int j = 1; j <= app.destinationCount; ++j) {
       con.files().read(kDestinationFile, j, app.destinationBuffer.bytes.data(), 32);
-      const std::string name = app.destinationBuffer.destination();
-      if (agreeFor(name, fieldText, k)) {
-        con.printAt(row - (app.formMode == kEditForm ? 6 : 3), firstCol, name);
+      if (agreeFor(app.destinationBuffer.bytes.data(), DestinationEntry::kNameWidth, fieldText, k)) {
+        con.printAt(row - (app.formMode == kEditForm ? 6 : 3), firstCol, app.destinationBuffer.destination());
         break;
       }
     }
@@ -158,9 +160,8 @@ void runCompletions(App& app, int row, const std::string& fieldText, int cursorC
     con.setColor(11);
     for (int j = 1; j <= app.shipmentCount; ++j) {
       con.files().read(kShipmentFile, j, app.currentShipment.bytes.data(), 64);
-      const std::string reference = app.currentShipment.reference();
-      if (agreeFor(reference, fieldText, k)) {
-        con.printAt(row - 3, firstCol, reference);
+      if (agreeFor(app.currentShipment.bytes.data() + 4, ShipmentRecord::kReferenceWidth, fieldText, k)) {
+        con.printAt(row - 3, firstCol, app.currentShipment.reference());
         break;
       }
     }
