@@ -17,19 +17,19 @@ constexpr const char* kAddPrompt = "ESC = Exit  Enter = Add Shipments";
 constexpr const char* kEditPrompt = "ESC = Exit  Enter = Edit Shipment";
 constexpr int kFirstFieldCol = 35;
 
-struct FieldSpec {
+struct FieldGeometry {
   int row, firstCol, lastCol, firstX, lastX, baseY;
 };
-constexpr FieldSpec kAddReference{9, 35, 51, 271, 400, 144};
-constexpr FieldSpec kEditReference{12, 35, 51, 271, 400, 192};
-constexpr FieldSpec kDestination{15, 35, 51, 271, 400, 240};
-constexpr FieldSpec kWeight{18, 35, 39, 271, 306, 288};
-constexpr FieldSpec kFactor{18, 52, 57, 408, 448, 288};
-constexpr FieldSpec kComment{21, 35, 46, 271, 359, 336};
+constexpr FieldGeometry kAddReference{9, 35, 51, 271, 400, 144};
+constexpr FieldGeometry kEditReference{12, 35, 51, 271, 400, 192};
+constexpr FieldGeometry kDestination{15, 35, 51, 271, 400, 240};
+constexpr FieldGeometry kWeight{18, 35, 39, 271, 306, 288};
+constexpr FieldGeometry kFactor{18, 52, 57, 408, 448, 288};
+constexpr FieldGeometry kComment{21, 35, 46, 271, 359, 336};
 
 // Edits one field from its first column; returns the column the cursor was
 // left in.
-int editShipmentField(App& app, const FieldSpec& f, std::string& text) {
+int editShipmentField(App& app, const FieldGeometry& f, std::string& text) {
   int cursorCol = f.firstCol, cursorX = f.firstX;
   editField(app, EditorVariant::Shipment, f.row, text, cursorCol, cursorX, f.baseY, f.firstCol, f.lastCol, f.firstX,
             f.lastX);
@@ -156,7 +156,7 @@ void enterShipment(App& app) {
 
   // Editing, the reference only chooses the shipment: its completion loads
   // the record found into currentShipment.
-  const FieldSpec& referenceField = editing ? kEditReference : kAddReference;
+  const FieldGeometry& referenceField = editing ? kEditReference : kAddReference;
   std::string reference = app.currentShipment.reference();
   editShipmentField(app, referenceField, reference);
   if (!editing) {
