@@ -34,29 +34,29 @@ std::vector<ShipmentRecord> keptOf(const std::vector<ShipmentRecord>& records, c
   return kept;
 }
 
-std::string ref(const std::string& text, char pad = '\0') { return padded(text, 17, pad); }
+std::string refOf(const std::string& text, char pad = '\0') { return padded(text, 17, pad); }
 
 TEST(DeleteShipmentRange, DropsEveryReferenceBetweenTheBounds) {
-  const std::vector<std::string> references = {ref("AB-100"), ref("ab-150"), ref("AB-200"), ref("Ab-150", ' '),
-                                               ref("CD-300")};
+  const std::vector<std::string> references = {refOf("AB-100"), refOf("ab-150"), refOf("AB-200"), refOf("Ab-150", ' '),
+                                               refOf("CD-300")};
   using Ranges = std::vector<std::pair<std::string, std::string>>;
   const struct {
     const char* what;
     Ranges ranges;  // From and To of each deletion, in turn
     std::vector<std::string> dropped;
   } cases[] = {
-      {"letter case and trailing spaces ignored", {{ref("AB-100"), ref("ab-150")}},
-       {ref("AB-100"), ref("ab-150"), ref("Ab-150", ' ')}},
-      {"zero bytes are not trimmed", {{ref("Ab-150", ' '), ref("Ab-150", ' ')}}, {ref("Ab-150", ' ')}},
-      {"From above To", {{ref("CD-300"), ref("AB-100")}}, {}},
-      {"the placeholder's zero reference sorts first", {{kPlaceholder, ref("AB-100")}},
-       {kPlaceholder, ref("AB-100")}},
-      {"above the placeholder", {{ref("AB-100"), ref("CD-300")}},
-       {ref("AB-100"), ref("ab-150"), ref("AB-200"), ref("Ab-150", ' '), ref("CD-300")}},
-      {"two ranges in one visit", {{ref("CD-300"), ref("CD-300")}, {ref("AB-100"), ref("AB-100")}},
-       {ref("CD-300"), ref("AB-100")}},
-      {"everything", {{kPlaceholder, ref("CD-300")}},
-       {kPlaceholder, ref("AB-100"), ref("ab-150"), ref("AB-200"), ref("Ab-150", ' '), ref("CD-300")}},
+      {"letter case and trailing spaces ignored", {{refOf("AB-100"), refOf("ab-150")}},
+       {refOf("AB-100"), refOf("ab-150"), refOf("Ab-150", ' ')}},
+      {"zero bytes are not trimmed", {{refOf("Ab-150", ' '), refOf("Ab-150", ' ')}}, {refOf("Ab-150", ' ')}},
+      {"From above To", {{refOf("CD-300"), refOf("AB-100")}}, {}},
+      {"the placeholder's zero reference sorts first", {{kPlaceholder, refOf("AB-100")}},
+       {kPlaceholder, refOf("AB-100")}},
+      {"above the placeholder", {{refOf("AB-100"), refOf("CD-300")}},
+       {refOf("AB-100"), refOf("ab-150"), refOf("AB-200"), refOf("Ab-150", ' '), refOf("CD-300")}},
+      {"two ranges in one visit", {{refOf("CD-300"), refOf("CD-300")}, {refOf("AB-100"), refOf("AB-100")}},
+       {refOf("CD-300"), refOf("AB-100")}},
+      {"everything", {{kPlaceholder, refOf("CD-300")}},
+       {kPlaceholder, refOf("AB-100"), refOf("ab-150"), refOf("AB-200"), refOf("Ab-150", ' '), refOf("CD-300")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,8 +65,8 @@ TEST(DeleteShipmentRange, DropsEveryReferenceBetweenTheBounds) {
     records[3].setRecordNumber(9);  // a wrong number is put right by any rewrite
     world.writeFile("Ship0320.DAT", fileOf(records));
     // Left by an interrupted run: none of it may reach the new file.
-    world.writeFile("tempfile.$_$", fileOf(shipmentsOf({ref("OLD-1"), ref("OLD-2"), ref("OLD-3"), ref("OLD-4"),
-                                                        ref("OLD-5"), ref("OLD-6"), ref("OLD-7"), ref("OLD-8")})));
+    world.writeFile("tempfile.$_$", fileOf(shipmentsOf({refOf("OLD-1"), refOf("OLD-2"), refOf("OLD-3"), refOf("OLD-4"),
+                                                        refOf("OLD-5"), refOf("OLD-6"), refOf("OLD-7"), refOf("OLD-8")})));
     App& app = world.start();
     loadTables(app);
     for (const auto& [from, to] : c.ranges) {
@@ -87,14 +87,32 @@ TEST(DeleteShipmentRange, DropsEveryReferenceBetweenTheBounds) {
   }
 }
 
+TEST(DeleteShipmentRange, WorksOnMoreShipmentsThanTheTableStartedWith) {
+  ShipmentWorld world;
+  App& app = world.start();  // an empty shipment file: the table starts with 100 entries
+  std::vector<std::string> references;
+  for (int i = 0; i < 299; ++i) references.push_back(refOf("R-" + std::to_string(1000 + i)));
+  const std::vector<ShipmentRecord> records = shipmentsOf(references);
+  for (std::size_t i = 0; i < records.size(); ++i)
+    app.con.files().write(kShipmentFile, std::int64_t(i + 1), records[i].bytes.data(), 64);
+  app.shipmentCount = std::int16_t(records.size());
+  loadTables(app);
+  app.fromReference = refOf("R-1100");
+  app.toReference = refOf("R-1249");
+  deleteShipmentRange(app);
+  std::vector<std::string> dropped(references.begin() + 100, references.begin() + 250);
+  EXPECT_EQ(world.readFile("Ship0320.DAT"), fileOf(keptOf(records, dropped)));
+  EXPECT_EQ(app.shipmentCount, 150);
+}
+
 TEST(DeleteShipmentRange, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   ShipmentWorld world;
-  const std::vector<ShipmentRecord> records = shipmentsOf({ref("AB-100"), ref("AB-200"), ref("AB-300")});
+  const std::vector<ShipmentRecord> records = shipmentsOf({refOf("AB-100"), refOf("AB-200"), refOf("AB-300")});
   world.writeFile("Ship0320.DAT", fileOf(records));
   App& app = world.start();
   loadTables(app);
-  app.fromReference = ref("AB-200");
-  app.toReference = ref("AB-200");
+  app.fromReference = refOf("AB-200");
+  app.toReference = refOf("AB-200");
 
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -108,11 +126,11 @@ TEST(DeleteShipmentRange, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(world.readFile("Ship0320.DAT"), fileOf(records));
-  EXPECT_EQ(world.readFile("tempfile.$_$"), fileOf(keptOf(records, {ref("AB-200")})));
+  EXPECT_EQ(world.readFile("tempfile.$_$"), fileOf(keptOf(records, {refOf("AB-200")})));
 
   // The next deletion starts its temporary file afresh.
   deleteShipmentRange(app);
-  EXPECT_EQ(world.readFile("Ship0320.DAT"), fileOf(keptOf(records, {ref("AB-200")})));
+  EXPECT_EQ(world.readFile("Ship0320.DAT"), fileOf(keptOf(records, {refOf("AB-200")})));
 }
 
 }  // namespace
