@@ -49,8 +49,10 @@ struct Session {
     backend = std::make_unique<HeadlessBackend>(std::move(settings));
     console = std::make_unique<Console>(*backend, "printer.prn");
     app = std::make_unique<App>(*console);
-    if (listOnly) console->files().open(kDestinationFileName, kDestinationFile, kRecordLength);
-    else startUp(*app);
+    if (listOnly)
+      console->files().open(kDestinationFileName, kDestinationFile, kRecordLength);
+    else
+      startUp(*app);
   }
   std::unique_ptr<HeadlessBackend> backend;
   std::unique_ptr<Console> console;

@@ -12,11 +12,10 @@ const ShipmentRecord kPlaceholder = shipment(1, "", "", 0, 0, "");
 
 // Five carriers, two of them for the same destination.
 std::string carrierFile() {
-  return fileOf(std::vector{carrier(1, "Swift", "Northgate", 0, 99, 2, 1, 1),
-                            carrier(2, "Swift", "Lakeside", 0, 99, 2, 1, 1),
-                            carrier(3, "Polar", "Abbey", 0, 99, 3, 0, 1, ' '),
-                            carrier(4, "Polar", "Northgate", 100, 999, 1, 0, 1),
-                            carrier(5, "Polar", "Lake", 0, 99, 4, 0, 1)});
+  return fileOf(
+      std::vector{carrier(1, "Swift", "Northgate", 0, 99, 2, 1, 1), carrier(2, "Swift", "Lakeside", 0, 99, 2, 1, 1),
+                  carrier(3, "Polar", "Abbey", 0, 99, 3, 0, 1, ' '),
+                  carrier(4, "Polar", "Northgate", 100, 999, 1, 0, 1), carrier(5, "Polar", "Lake", 0, 99, 4, 0, 1)});
 }
 
 std::string afterName(std::size_t bytes) { return std::string(bytes, '\0'); }
@@ -51,8 +50,9 @@ TEST(ShipmentsRun, AddingAShipmentWritesEveryFieldAsItIsLeft) {
   TarvikRun run;
   run.writeFile("Tarvik.DAT", carrierFile());
   // "Lakes" completes to Lakeside; the factor's 1.000 is typed over with 2.
-  RunResult result = run.run("11<shot prompt><Enter>AB-100<Enter>Lakes<shot completed><Enter>12.5<Enter>2<Enter>"
-                             "fragile<Enter><shot added>");
+  RunResult result = run.run(
+      "11<shot prompt><Enter>AB-100<Enter>Lakes<shot completed><Enter>12.5<Enter>2<Enter>"
+      "fragile<Enter><shot added>");
   ASSERT_EQ(result.exitStatus, 3) << result.err;
   EXPECT_EQ(run.readFile("Ship0320.DAT"),
             fileOf(std::vector{kPlaceholder, shipment(2, "AB-100", "Lakeside", 12.5f, 2, "fragile")}));
@@ -91,12 +91,11 @@ TEST(ShipmentsRun, BlankReferenceIsRefusedWithTheErrorBeep) {
   // shipment then takes the same record.
   RunResult result = run.run("11<Enter><Right>AB<Enter><shot again><Enter>R-7<Enter><Enter><Enter><Enter><Enter>");
   ASSERT_EQ(result.exitStatus, 3) << result.err;
-  EXPECT_EQ(run.tones(), (std::vector<std::string>{"950 0.5", "950 0.8", "0 0.8", "950 0.8", "0 0.8", "950 0.8",
-                                                    "0 0.8"}));
+  EXPECT_EQ(run.tones(),
+            (std::vector<std::string>{"950 0.5", "950 0.8", "0 0.8", "950 0.8", "0 0.8", "950 0.8", "0 0.8"}));
   EXPECT_EQ(run.shot("again").text(24, 23, 33), "ESC = Exit  Enter = Add Shipments");
   // Leaving the destination at once stores the list's last entry.
-  EXPECT_EQ(run.readFile("Ship0320.DAT"),
-            fileOf(std::vector{kPlaceholder, shipment(2, "R-7", "Northgate", 0, 1, "")}));
+  EXPECT_EQ(run.readFile("Ship0320.DAT"), fileOf(std::vector{kPlaceholder, shipment(2, "R-7", "Northgate", 0, 1, "")}));
 }
 
 TEST(ShipmentsRun, AbandonedShipmentLeavesNothingInTheFile) {
@@ -162,8 +161,9 @@ TEST(ShipmentsRun, RangeChosenByCompletionDeletesAndRenumbers) {
     records.push_back(shipment(int(i + 2), references[i], "Lake", float(i), 1, ""));
   run.writeFile("Ship0320.DAT", fileOf(records));
   // From: "AB-1" finds AB-100. To starts from it; "ab" finds ab-150.
-  RunResult result = run.run("13<shot prompt><Enter><shot range>AB-1<Enter>ab<Enter><shot confirm><Enter>"
-                             "<shot deleted><Esc>");
+  RunResult result = run.run(
+      "13<shot prompt><Enter><shot range>AB-1<Enter>ab<Enter><shot confirm><Enter>"
+      "<shot deleted><Esc>");
   ASSERT_EQ(result.exitStatus, 3) << result.err;
   std::vector<ShipmentRecord> kept = {records[0], records[3], records[4], records[5]};
   for (std::size_t i = 0; i < kept.size(); ++i) kept[i].setRecordNumber(float(i + 1));
@@ -174,8 +174,9 @@ TEST(ShipmentsRun, RangeChosenByCompletionDeletesAndRenumbers) {
   const struct {
     int row, column;
     std::string text, attr;
-  } labels[] = {{3, 31, "Delete Shipments", "1"}, {9, 27, "PREVIEW", "6"}, {12, 29, "From", "8"},
-                {15, 27, "PREVIEW", "6"},          {18, 31, "To", "8"},     {24, 23, "ESC = Exit  Enter = Del Shipments", "1"}};
+  } labels[] = {
+      {3, 31, "Delete Shipments", "1"}, {9, 27, "PREVIEW", "6"}, {12, 29, "From", "8"},
+      {15, 27, "PREVIEW", "6"},         {18, 31, "To", "8"},     {24, 23, "ESC = Exit  Enter = Del Shipments", "1"}};
   // "Reference #" on row 8 is crossed by the top edge of the first box.
   for (const auto& l : labels) {
     EXPECT_EQ(prompt.text(l.row, l.column, int(l.text.size())), l.text);

@@ -28,7 +28,10 @@ TEST(SortKey, TrimsSpacesLowersLettersAndKeepsZeroBytes) {
       {zeroed("Ab"), std::string("ab\0\0\0", 5)},
       {spaced("  Zed"), "  zed"},
       {std::string("Ab \0", 4) + std::string(13, ' '), std::string("ab \0", 4)},
-      {spaced("\x8E" "BERG"), "\x8E" "berg"},  // only A to Z are lowered
+      {spaced("\x8E"
+              "BERG"),
+       "\x8E"
+       "berg"},  // only A to Z are lowered
       {std::string(17, ' '), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(sortKey(c.destination), c.key) << c.destination;
@@ -90,12 +93,13 @@ TEST(DestinationList, EachDestinationOnceInSortKeyOrder) {
   } cases[] = {
       {"no carriers", {}, {}},
       {"letter case only", {spaced("Northgate"), spaced("northgate"), spaced("NORTHGATE")}, {"northgate"}},
-      {"spaces against zero bytes", {spaced("Northgate"), zeroed("Northgate")},
-       {"northgate", zeroed("northgate")}},
+      {"spaces against zero bytes", {spaced("Northgate"), zeroed("Northgate")}, {"northgate", zeroed("northgate")}},
       {"shorter first", {spaced("Lakeside"), spaced("Lake"), spaced("La")}, {"la", "lake", "lakeside"}},
-      {"same key, different names", {spaced("Lakeside East"), spaced("Abbey"), spaced("Lakeside")},
+      {"same key, different names",
+       {spaced("Lakeside East"), spaced("Abbey"), spaced("Lakeside")},
        {"abbey", "lakeside east", "lakeside"}},
-      {"identical names", {zeroed("Zed"), zeroed("Abbey"), zeroed("Zed"), zeroed("Abbey")},
+      {"identical names",
+       {zeroed("Zed"), zeroed("Abbey"), zeroed("Zed"), zeroed("Abbey")},
        {zeroed("abbey"), zeroed("zed")}},
   };
   for (const auto& c : cases) {
@@ -115,13 +119,15 @@ TEST(DestinationList, ExchangeSortDecidesWhichOfEqualNamesStays) {
   const std::vector<std::string> destinations = {spaced("NORTHGATE"), spaced("northgate"), spaced("Northgate"),
                                                  spaced("Abbey"),     spaced("Zed"),       spaced("Lake")};
   const Built built = buildFrom(destinations);
-  EXPECT_EQ(built.list, (std::vector<std::string>{spaced("Abbey"), spaced("Lake"), spaced("northgate"), spaced("Zed")}));
+  EXPECT_EQ(built.list,
+            (std::vector<std::string>{spaced("Abbey"), spaced("Lake"), spaced("northgate"), spaced("Zed")}));
 }
 
 TEST(DestinationList, FileRecordsAfterTheListKeepWhatTheBuildPutThere) {
   const Built built = buildFrom({zeroed("Zed"), zeroed("Abbey"), zeroed("Zed")});
   // Two entries; record 3 still holds the third carrier's destination.
-  std::string expected = zeroed("Abbey") + std::string(47, '\0') + zeroed("Zed") + std::string(47, '\0') + zeroed("Zed");
+  std::string expected =
+      zeroed("Abbey") + std::string(47, '\0') + zeroed("Zed") + std::string(47, '\0') + zeroed("Zed");
   EXPECT_EQ(built.file, expected);
 }
 

@@ -22,7 +22,8 @@ std::vector<ShipmentRecord> shipmentsOf(const std::vector<std::string>& referenc
 }
 
 // The records whose reference is not in `dropped`, renumbered from 1.
-std::vector<ShipmentRecord> keptOf(const std::vector<ShipmentRecord>& records, const std::vector<std::string>& dropped) {
+std::vector<ShipmentRecord> keptOf(const std::vector<ShipmentRecord>& records,
+                                   const std::vector<std::string>& dropped) {
   std::vector<ShipmentRecord> kept;
   for (ShipmentRecord r : records) {
     bool drop = false;
@@ -45,17 +46,22 @@ TEST(DeleteShipmentRange, DropsEveryReferenceBetweenTheBounds) {
     Ranges ranges;  // From and To of each deletion, in turn
     std::vector<std::string> dropped;
   } cases[] = {
-      {"letter case and trailing spaces ignored", {{refOf("AB-100"), refOf("ab-150")}},
+      {"letter case and trailing spaces ignored",
+       {{refOf("AB-100"), refOf("ab-150")}},
        {refOf("AB-100"), refOf("ab-150"), refOf("Ab-150", ' ')}},
       {"zero bytes are not trimmed", {{refOf("Ab-150", ' '), refOf("Ab-150", ' ')}}, {refOf("Ab-150", ' ')}},
       {"From above To", {{refOf("CD-300"), refOf("AB-100")}}, {}},
-      {"the placeholder's zero reference sorts first", {{kPlaceholder, refOf("AB-100")}},
+      {"the placeholder's zero reference sorts first",
+       {{kPlaceholder, refOf("AB-100")}},
        {kPlaceholder, refOf("AB-100")}},
-      {"above the placeholder", {{refOf("AB-100"), refOf("CD-300")}},
+      {"above the placeholder",
+       {{refOf("AB-100"), refOf("CD-300")}},
        {refOf("AB-100"), refOf("ab-150"), refOf("AB-200"), refOf("Ab-150", ' '), refOf("CD-300")}},
-      {"two ranges in one visit", {{refOf("CD-300"), refOf("CD-300")}, {refOf("AB-100"), refOf("AB-100")}},
+      {"two ranges in one visit",
+       {{refOf("CD-300"), refOf("CD-300")}, {refOf("AB-100"), refOf("AB-100")}},
        {refOf("CD-300"), refOf("AB-100")}},
-      {"everything", {{kPlaceholder, refOf("CD-300")}},
+      {"everything",
+       {{kPlaceholder, refOf("CD-300")}},
        {kPlaceholder, refOf("AB-100"), refOf("ab-150"), refOf("AB-200"), refOf("Ab-150", ' '), refOf("CD-300")}},
   };
   for (const auto& c : cases) {
@@ -65,8 +71,9 @@ TEST(DeleteShipmentRange, DropsEveryReferenceBetweenTheBounds) {
     records[3].setRecordNumber(9);  // a wrong number is put right by any rewrite
     world.writeFile("Ship0320.DAT", fileOf(records));
     // Left by an interrupted run: none of it may reach the new file.
-    world.writeFile("tempfile.$_$", fileOf(shipmentsOf({refOf("OLD-1"), refOf("OLD-2"), refOf("OLD-3"), refOf("OLD-4"),
-                                                        refOf("OLD-5"), refOf("OLD-6"), refOf("OLD-7"), refOf("OLD-8")})));
+    world.writeFile("tempfile.$_$",
+                    fileOf(shipmentsOf({refOf("OLD-1"), refOf("OLD-2"), refOf("OLD-3"), refOf("OLD-4"), refOf("OLD-5"),
+                                        refOf("OLD-6"), refOf("OLD-7"), refOf("OLD-8")})));
     App& app = world.start();
     loadTables(app);
     for (const auto& [from, to] : c.ranges) {

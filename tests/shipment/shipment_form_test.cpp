@@ -17,7 +17,8 @@ TEST(ShipmentForm, WeightStartsAsAtMostFiveCharacters) {
     float weight;
     std::string text;
   } cases[] = {
-      {0, "0    "}, {12.5f, "12.5 "}, {123.45f, "123.4"}, {-2.5f, "-2.5 "}, {1234567, "12345"}, {1e7f, "1E+07"}, {0.25f, ".25  "},
+      {0, "0    "},       {12.5f, "12.5 "}, {123.45f, "123.4"}, {-2.5f, "-2.5 "},
+      {1234567, "12345"}, {1e7f, "1E+07"},  {0.25f, ".25  "},
   };
   for (const auto& c : cases) EXPECT_EQ(weightStartText(c.weight), c.text) << c.weight;
 }
@@ -27,7 +28,8 @@ TEST(ShipmentForm, FactorStartsWithThreeDecimalsInSixCharacters) {
     float factor;
     std::string text;
   } cases[] = {
-      {0, "1.000 "}, {1, "1.000 "}, {1.5f, "1.500 "}, {2.25f, "2.250 "}, {12.3456f, "12.345"}, {10, "10.000"}, {0.25f, ".250  "},
+      {0, "1.000 "},        {1, "1.000 "},  {1.5f, "1.500 "},  {2.25f, "2.250 "},
+      {12.3456f, "12.345"}, {10, "10.000"}, {0.25f, ".250  "},
   };
   for (const auto& c : cases) EXPECT_EQ(factorStartText(c.factor), c.text) << c.factor;
 }
@@ -90,8 +92,8 @@ TEST(ShipmentForm, DestinationComesFromTheList) {
     world.writeFile("Tarvik.DAT", fileOf(std::vector{carrier(1, "Swift", "Northgate", 0, 9, 1, 0, 1),
                                                      carrier(2, "Swift", "Lake", 0, 9, 1, 0, 1),
                                                      carrier(3, "Swift", "Abbey", 0, 9, 1, 0, 1)}));
-    world.writeFile("Ship0320.DAT", fileOf(std::vector{shipment(1, "", "", 0, 0, ""),
-                                                       shipment(2, "AB-100", "Nowhere", 5, 1, "")}));
+    world.writeFile("Ship0320.DAT",
+                    fileOf(std::vector{shipment(1, "", "", 0, 0, ""), shipment(2, "AB-100", "Nowhere", 5, 1, "")}));
     const std::string reference = c.mode == kAddForm ? "R-1" : "";
     App& app = world.start(reference + "<Enter>" + c.keys + "<Enter><Enter><Enter><Enter>");
     buildDestinationList(app);
