@@ -17,4 +17,16 @@ Next DeleteShipments(App& app);
 // The shipment reports menu: the printed reports and the rate quote screen.
 Next ReportsMenu(App& app);
 
+// The parts of the add and edit forms that both share.
+void drawShipmentForm(App& app);
+// Reference, destination, weight, factor and comment of currentShipment,
+// each written to the shipment file as it is left.
+void enterShipment(App& app);
+// The From and To fields of the deletion screen: sets fromReference and
+// toReference from the records their completions found.
+void enterDeleteRange(App& app);
+// Drops every shipment whose reference lies between the two bounds and
+// rewrites the shipment file with the rest, renumbered.
+void deleteShipmentRange(App& app);
+
 }  // namespace tarvik

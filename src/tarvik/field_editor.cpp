@@ -1,6 +1,7 @@
 #include "tarvik/field_editor.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "shipment/shipment_screens.h"
 #include "tarvik/carrier_screens.h"
@@ -23,15 +24,12 @@ void clampCursor(FieldCursor& f, const FieldBounds& b) {
   f.cursorX = std::clamp(f.cursorX, b.firstX, std::max(b.firstX, b.lastX));
 }
 
-// Whether the first k characters of a stored name and of the typed text are
-// equal code by code. Compared in place: the completions run over every
-// entry of the list after every key.
-bool agreeFor(const std::uint8_t* name, std::size_t width, const std::string& text, int k) {
+// The first k characters of a stored text of `width` bytes and of the
+// field's text, compared code by code where they lie.
+bool agreeFor(const std::uint8_t* stored, std::size_t width, const std::string& text, int k) {
   if (k <= 0) return true;
   if (std::size_t(k) > width || std::size_t(k) > text.size()) return false;
-  for (std::size_t i = 0; i < std::size_t(k); ++i)
-    if (name[i] != static_cast<unsigned char>(text[i])) return false;
-  return true;
+  return std::memcmp(stored, text.data(), std::size_t(k)) == 0;
 }
 
 // ESC on the carrier form, the invoice and the main menu's forms.
