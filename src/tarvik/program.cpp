@@ -45,6 +45,12 @@ void startUp(App& app) {
   con.files().open(kDestinationFileName, kDestinationFile, kRecordLength);
   app.carrierCount = countOf(con, kCarrierFile, 64);
   app.shipmentCount = countOf(con, kShipmentFile, 64);
+  if (con.files().length(kDestinationFile) / 32 > 32767) {
+    // A leftover list too long for its count holds nothing that is not
+    // rebuilt from the carriers: it starts empty instead of stopping the run.
+    con.files().close(kDestinationFile);
+    con.files().openEmpty(kDestinationFileName, kDestinationFile, kRecordLength);
+  }
   app.destinationCount = countOf(con, kDestinationFile, 32);
   try {
     app.carrierTable.assign(std::size_t(app.carrierCount) + 101, CarrierRecord{});

@@ -96,7 +96,6 @@ TEST(StartUp, AFileTooLongForItsCountIsAnOverflow) {
   } cases[] = {
       {"carriers", {32768 * 64, 0, 0}},
       {"shipments", {0, 32768 * 64, 0}},
-      {"destinations, in 32-byte entries", {0, 0, 32768 * 32}},
       {"carriers: a count that a cut to 16 bits would make 0", {65536 * 64, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -117,6 +116,22 @@ TEST(StartUp, AFileTooLongForItsCountIsAnOverflow) {
     EXPECT_EQ(std::filesystem::file_size(kShipmentFileName), c.lengths.shipments);
     EXPECT_EQ(std::filesystem::file_size(kDestinationFileName), c.lengths.destinations);
   }
+}
+
+// The destination list is rebuilt from the carriers before it is used, so a
+// leftover list too long for its count (a run with 16384 carriers or more
+// that did not end through ESC) must not keep the program from starting.
+TEST(StartUp, ALeftoverDestinationListTooLongForItsCountStartsEmpty) {
+  TempFolder dir;
+  makeFile(dir, kCarrierFileName, 64);
+  makeFile(dir, kDestinationFileName, 32768 * 32);
+  Bench b;
+  InsideFolder inside(dir);
+  startUp(b.app);
+  EXPECT_EQ(b.app.carrierCount, 1);
+  EXPECT_EQ(b.app.destinationCount, 0);
+  EXPECT_EQ(std::filesystem::file_size(kDestinationFileName), 0u);
+  EXPECT_EQ(std::filesystem::file_size(kCarrierFileName), 64u);
 }
 
 }  // namespace
