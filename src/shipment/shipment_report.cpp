@@ -18,22 +18,33 @@ namespace tarvik {
 
 namespace {
 
+// A key of up to 17 bytes as three big-endian numbers of its bytes, zero
+// filled, and its length: comparing them in turn is comparing the bytes as
+// unsigned codes, a prefix being the smaller.
 struct SortKey {
-  std::array<std::uint8_t, 17> bytes{};
-  std::uint8_t length = 0;
+  std::uint64_t high = 0, middle = 0;
+  std::uint8_t last = 0, length = 0;
+  bool operator>(const SortKey& o) const {
+    if (high != o.high) return high > o.high;
+    if (middle != o.middle) return middle > o.middle;
+    if (last != o.last) return last > o.last;
+    return length > o.length;
+  }
 };
 
-bool keyGreater(const SortKey& a, const SortKey& b) {
-  const int c = std::memcmp(a.bytes.data(), b.bytes.data(), std::min(a.length, b.length));
-  return c > 0 || (c == 0 && a.length > b.length);
-}
-
 SortKey sortKeyOf(const ShipmentRecord& shipment, ReportOrder order) {
-  SortKey key;
   const std::string text =
       order == ReportOrder::ByDestination ? shipment.destination() : trimRight(lowerAZ(shipment.reference()));
-  key.length = std::uint8_t(std::min(text.size(), key.bytes.size()));
-  std::memcpy(key.bytes.data(), text.data(), key.length);
+  std::array<std::uint8_t, 17> bytes{};
+  const std::size_t n = std::min(text.size(), bytes.size());
+  std::memcpy(bytes.data(), text.data(), n);
+  SortKey key;
+  for (std::size_t i = 0; i < 8; ++i) {
+    key.high = key.high << 8 | bytes[i];
+    key.middle = key.middle << 8 | bytes[8 + i];
+  }
+  key.last = bytes[16];
+  key.length = std::uint8_t(n);
   return key;
 }
 
@@ -52,7 +63,7 @@ void sortShipments(App& app, ReportOrder order) {
     from[std::size_t(i)] = i;
   }
   gapExchangeSort(
-      n, [&](std::int64_t i, std::int64_t j) { return keyGreater(keys[std::size_t(i)], keys[std::size_t(j)]); },
+      n, [&](std::int64_t i, std::int64_t j) { return keys[std::size_t(i)] > keys[std::size_t(j)]; },
       [&](std::int64_t i, std::int64_t j) {
         std::swap(keys[std::size_t(i)], keys[std::size_t(j)]);
         std::swap(from[std::size_t(i)], from[std::size_t(j)]);
@@ -126,8 +137,17 @@ void writeShipmentReport(App& app, ReportOrder order) {
   // Carriers grouped by the five characters that decide a match, each group
   // in file order: a shipment looks only at the carriers it can match.
   std::unordered_map<std::uint64_t, std::vector<int>> carriersByKey;
-  for (int i = 1; i <= app.carrierCount; ++i)
-    carriersByKey[destinationKey(tableEntry(app.carrierTable, i).destination())].push_back(i);
+  // A carrier's figures are formatted once, however many shipments it takes.
+  struct Figures {
+    std::string rate, extras, factor;
+  };
+  std::vector<Figures> figures(std::size_t(std::max<int>(app.carrierCount, 0)) + 1);
+  for (int i = 1; i <= app.carrierCount; ++i) {
+    const CarrierRecord& c = tableEntry(app.carrierTable, i);
+    carriersByKey[destinationKey(c.destination())].push_back(i);
+    figures[std::size_t(i)] = {printUsing("####.##", c.freightRate()), printUsing("####.##", c.interlining()),
+                               printUsing("##.###", c.factor())};
+  }
 
   if (!byDestination) p.endLine();
   p.tabTo(1);
@@ -162,12 +182,13 @@ void writeShipmentReport(App& app, ReportOrder order) {
         p.tabTo(80);
         p.tabTo(32);
         p.text(c.carrierName());
+        const Figures& f = figures[std::size_t(i)];
         p.tabTo(55);
-        p.masked("####.##", c.freightRate());
+        p.text(f.rate);
         p.tabTo(64);
-        p.masked("####.##", c.interlining());
+        p.text(f.extras);
         p.tabTo(72);
-        p.masked("##.###", c.factor());
+        p.text(f.factor);
         ++reportLineCount;
         if (byDestination) check(PageCheck::A);
       }
