@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cctype>
 #include <initializer_list>
-#include <regex>
 #include <vector>
 
 #include "tarvik_run.h"
@@ -160,8 +160,15 @@ std::string header(int page) {
 // pauses have moved on by a few seconds; the seconds are not checked.
 const std::string kDateLine = cols({{1, "12-20-1993"}, {12, "10:00:ss"}}) + kCrLf;
 std::string printed(const TarvikRun& run) {
-  static const std::regex dateLine("12-20-1993 10:00:[0-5][0-9]\r\n");
-  return std::regex_replace(run.printer(), dateLine, kDateLine);
+  std::string out = run.printer();
+  const std::string stamp = "12-20-1993 10:00:";
+  for (std::size_t at = out.find(stamp); at != std::string::npos; at = out.find(stamp, at + 1)) {
+    const std::size_t seconds = at + stamp.size();
+    if (out.size() >= seconds + 2 && std::isdigit(static_cast<unsigned char>(out[seconds])) &&
+        std::isdigit(static_cast<unsigned char>(out[seconds + 1])))
+      out.replace(seconds, 2, "ss");
+  }
+  return out;
 }
 const std::string kBlockEnd = "\n" + kCrLf;
 const std::string kFormFeed = "\f" + kCrLf;
