@@ -124,14 +124,15 @@ TEST_F(QuoteRun, EscInTheWeightFieldOpensTheReportsMenuWithoutAResult) {
 }
 
 TEST_F(QuoteRun, OtherKeysOnlyClearTheResultAndEscLeavesForTheShipmentsMenu) {
-  const RunResult result = quote("Portland<Enter>150<Enter><Enter>x<shot cleared><Esc><shot left>");
+  // ESC at the prompt leads to the shipments menu, whose ESC leads home.
+  const RunResult result = quote("Portland<Enter>150<Enter><Enter>x<shot cleared><Esc><Esc><shot home>");
   ASSERT_EQ(result.exitStatus, 3) << result.err;
   const Shot cleared = run.shot("cleared");
   EXPECT_EQ(cleared.text(19, 11, 58), std::string(58, ' '));
   EXPECT_EQ(cleared.text(15, 35, 5), "     ");
   EXPECT_EQ(cleared.text(12, 35, 8), "Portland");  // the destination box keeps its text
   EXPECT_EQ(cleared.text(24, 23, 32), "ESC = Exit  Enter = Enter Dest'n");
-  EXPECT_NE(run.shot("left").text(3, 31, 15), "Print To Screen");
+  EXPECT_EQ(run.shot("home").text(3, 32, 11), "Tarvik 1.02");
 }
 
 // Lays texts out on one line at rising columns.
@@ -210,7 +211,10 @@ TEST(ShipmentReportRun, BothOrdersAsExactPrinterBytes) {
                                     shipment(4, "C-1", "Portland", 75.5f, 2, ""),
                                     shipment(5, "d-9", "Salem", 10, 1, "no carrier"),
                                 }));
-  const RunResult result = run.run(kBothReports + "<shot menu>");
+  // The quote screen ranks the carriers by freight first (Coastline before
+  // Northway); ESC in its destination field leads to the reports menu, and
+  // the reports reload the carriers in file order.
+  const RunResult result = run.run("142<Enter><Esc>11<Enter>2<Enter><shot menu>");
   ASSERT_EQ(result.exitStatus, 3) << result.err;
 
   const std::string northway = carrierLine("Northway", "  12.50", "   3.00", " 1.200");
