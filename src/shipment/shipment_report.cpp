@@ -69,8 +69,9 @@ void sortShipments(App& app, ReportOrder order) {
         std::swap(from[std::size_t(i)], from[std::size_t(j)]);
       });
   // The report skips position 1, meant for the placeholder record. A
-  // reference of spaces only sorts before it; the placeholder is put back in
-  // front so that no shipment is left out.
+  // reference that trims to less than its zero bytes (spaces only, say)
+  // sorts before it; the placeholder is put back in front so that no
+  // shipment is left out.
   const auto placeholder = std::find(from.begin() + 1, from.end(), 1);
   std::rotate(from.begin() + 1, placeholder, placeholder + 1);
   std::vector<ShipmentRecord> before(app.shipmentTable.begin() + 1, app.shipmentTable.begin() + n + 1);
