@@ -1,9 +1,9 @@
 // The diminishing-gap exchange sort the shipment screens use: passes over
 // positions 1 to limit exchange entries row and row + gap when the first is
 // greater, the limit shrinking to the last exchange, until a pass exchanges
-// nothing; then the gap is halved. Entries that are not greater than their
-// partner are never exchanged, so equal keys stay put with respect to each
-// other at every step.
+// nothing; then the gap is halved. Equal keys are never exchanged with each
+// other, though the sort is not stable: exchanges with other entries can
+// still carry one past another.
 #pragma once
 #include <cstdint>
 
