@@ -45,9 +45,10 @@ const std::string kAddCarriers =
     "<Esc><Esc><Esc><Esc>";
 
 // Shipments (main menu "1" builds the destination list Bergen, Narvik,
-// Oslo): five shipments, each destination chosen by its first letters; after
-// the last, ESC and Enter offer the edit form, where "SH-1" finds SH-100 and
-// its weight becomes 60. The phase ends at the shipments menu.
+// Oslo): five shipments, each destination chosen by its first letters, XY-9
+// for a weight no Bergen band holds. After the last, ESC at the prompt and
+// Enter at the offer open the edit form, where "SH-1" finds SH-100 and its
+// weight becomes 60. The phase ends at the shipments menu.
 const std::string kEnterShipments =
     "11<Enter>"
     "SH-100<Enter>O<shot completion><Enter>50<Enter><Enter>fragile<Enter><Enter>"
@@ -58,21 +59,24 @@ const std::string kEnterShipments =
     "<Esc><Enter>"
     "<Enter>SH-1<Enter><Enter>60<Enter><Enter><Enter><Esc>";
 
-// The quote (reports menu "2", Print To Screen): Oslo, 50, factor 1. ESC at
-// the next prompt leads to the shipments menu.
+// From the shipments menu, the quote (reports menu "2", Print To Screen):
+// "O" completes to Oslo, weight 50, factor 1. ESC at the next prompt leads
+// back to the shipments menu.
 const std::string kQuote = "42<Enter>O<Enter>50<Enter><Enter><shot quote><Esc>";
 
-// Both shipment reports (reports menu "1"): by destination, by reference.
-// ESC twice leads back to the shipments menu.
+// From the shipments menu, both shipment reports (reports menu "1"): by
+// destination, then by reference. ESC twice leads back to the shipments menu.
 const std::string kShipmentReports = "411<Enter>2<Enter><Esc><Esc>";
 
-// Deletion of the range SH-200 to sh-300, both bounds found by completion
-// (the completion tells case apart, the range does not); then home.
+// From the shipments menu, deletion of the range SH-200 to sh-300, both
+// bounds found by completion (the completion tells case apart, the range
+// does not), confirmed with Enter; then ESC home.
 const std::string kDeleteShipments = "3<Enter>SH-2<Enter>sh-3<Enter><shot range><Enter><Esc><Esc>";
 
-// The carrier report by record number, then record 2 deleted (the last
-// record, Coast, takes its place); ESC at the delete prompt leaves through
-// the rewrite, ESC at the carriers menu rewrites again and leads home.
+// The carrier report by record number, printed; ESC back to the carriers
+// menu. Then record 2 deleted (the last record, Coast, takes its place), a
+// key after "Deleted"; ESC at the next prompt leaves through the rewrite,
+// ESC at the carriers menu rewrites again and leads home.
 const std::string kCarrierReportAndDeletion = "243<Enter><Esc>3<Enter>2<Enter><Enter>x<Esc><Esc>";
 
 // The registration invoice, printed.
@@ -83,11 +87,13 @@ const std::string kInvoice = "3<Enter>A. Walker<Enter>7 Quay Road<Enter>Harbourt
 
 // Carrier record 2 on the edit form, left with ESC in its name field (which
 // writes back the record as read); shipment SH-100 on the edit form, every
-// field left as it stands; then home and ESC.
+// field left as it stands; a quote for Oslo at 300, which only Coast takes
+// now that Swift's band up to 500 is deleted; then home and ESC.
 const std::string kLookAgain =
     "22<Enter>2<Enter><shot carrierEdit><Esc><Esc><Esc>"
-    "12<Enter>SH-1<Enter><Enter><shot shipmentWeight><Enter><Enter><shot shipmentComment><Enter><Esc><Esc>"
-    "<Esc>";
+    "12<Enter>SH-1<Enter><Enter><shot shipmentWeight><Enter><Enter><shot shipmentComment><Enter><Esc>"
+    "42<Enter>O<Enter>300<Enter><Enter><shot quoteAgain><Esc>"
+    "<Esc><Esc>";
 
 // ---- What the screens stored.
 
@@ -250,6 +256,10 @@ TEST(WholeProgramWalk, FromAnEmptyFolderThroughEveryScreenAndBackOnASecondStart)
   EXPECT_EQ(comment.text(18, 35, 5), "60   ");
   EXPECT_EQ(comment.text(18, 52, 6), " 1.000");
   EXPECT_EQ(comment.text(21, 36, 6), "ragile");
+
+  const Shot quoteAgain = run.shot("quoteAgain");
+  EXPECT_EQ(quoteAgain.text(19, 11, 58), "Coast                $  25.00      $   1.25      0  - 1000");
+  EXPECT_EQ(quoteAgain.text(20, 11, 58), std::string(58, ' '));
 
   // Nothing was changed: the files are byte for byte what the first
   // session stored; leaving the carriers menu and entering the shipments
