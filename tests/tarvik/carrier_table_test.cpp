@@ -82,7 +82,7 @@ TEST(CarrierRewrite, DropsStrayBytesAndReplacesAnOldTemporaryFile) {
 }
 
 TEST(CarrierRewrite, BadRecordNumberStopsWithTheOldFileInPlace) {
-  for (float bad : {0.0f, -3.0f, std::nanf(""), 1e30f}) {
+  for (float bad : {0.0f, -3.0f, std::nanf(""), 1e30f, 6.0f, 1e9f, INFINITY}) {
     SCOPED_TRACE(bad);
     AppFixture fx;
     const std::string records = fileOf(fiveCarriers());
