@@ -261,7 +261,7 @@ TEST(CarrierForm, NumericFieldValues) {
       {F::Interlining, "1.5    ", 1.5f},
       // Wild entries: huge, negative, hexadecimal, beyond single precision.
       {F::MinWeight, "1e30 ", 1e30f},    {F::MaxWeight, "-5   ", -5},       {F::MinWeight, "99999", 99999},
-      {F::FreightRate, "&HFFFFF", 1048575}, {F::Interlining, "&HFFFF  ", -1}, {F::Interlining, "1e39   ", 0},
+      {F::FreightRate, "&HFFFFF", 1048575}, {F::Interlining, "&HFFFF ", -1}, {F::Interlining, "1e39   ", 0},
       {F::Factor, "1e39  ", 1},          {F::Factor, "-0    ", 1},
   };
   for (const auto& c : cases) {
