@@ -26,7 +26,11 @@ void rewriteCarrierFile(App& app) {
   files.openEmpty(kTempFileName, kTempFile, kRecordLength);
   for (int i = 1; i <= app.carrierCount; ++i) {
     const CarrierRecord& entry = tableEntry(app.carrierTable, i);
-    files.write(kTempFile, toRecordNumber(entry.recordNumber()), entry.bytes.data(), 64);
+    const std::int32_t n = toRecordNumber(entry.recordNumber());
+    // A number beyond the table names no record: written there it would
+    // leave a hole, or a file too long for its count to be opened again.
+    if (n > app.carrierCount) throw SystemError{kBadRecordNumber, kCarrierFileName};
+    files.write(kTempFile, n, entry.bytes.data(), 64);
   }
   files.replaceWith(kTempFile, kCarrierFile);
   doneTone(con);

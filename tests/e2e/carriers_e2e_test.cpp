@@ -144,7 +144,9 @@ TEST(EditCarriersRun, RecordNumberChoice) {
     const char* typed;
     const char* wantName;
   } cases[] = {{"1", "ALPHA"},  {"2", "BRAVO"}, {"0", "CHARLIE"},  {"999", "CHARLIE"}, {"-2", "CHARLIE"},
-               {"-1e9", "CHARLIE"}, {"<Del>", "CHARLIE"}, {"1.5", "BRAVO"}, {"2.5", "BRAVO"}, {"x", "CHARLIE"}};
+               {"-1e9", "CHARLIE"}, {"<Del>", "CHARLIE"}, {"1.5", "BRAVO"}, {"2.5", "BRAVO"}, {"x", "CHARLIE"},
+               {"1e30", "CHARLIE"}, {"99999999999", "CHARLIE"}, {"&HFFFFFFFF", "CHARLIE"}, {"&H2", "BRAVO"},
+               {"&O1", "ALPHA"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     TarvikRun run;

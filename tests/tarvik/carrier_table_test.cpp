@@ -82,7 +82,7 @@ TEST(CarrierRewrite, DropsStrayBytesAndReplacesAnOldTemporaryFile) {
 }
 
 TEST(CarrierRewrite, BadRecordNumberStopsWithTheOldFileInPlace) {
-  for (float bad : {0.0f, -3.0f, std::nanf(""), 1e30f}) {
+  for (float bad : {0.0f, -3.0f, std::nanf(""), 1e30f, 6.0f, 1e9f, INFINITY}) {
     SCOPED_TRACE(bad);
     AppFixture fx;
     const std::string records = fileOf(fiveCarriers());
@@ -238,6 +238,9 @@ TEST(CarrierForm, NumericFieldTexts) {
       {F::FreightRate, 0.5f, false, ".50"}, {F::Factor, 0, true, "1.00"},     {F::Factor, 1, false, "1.00"},
       {F::Factor, 1.5f, false, "1.500"},   {F::Factor, 1.25f, false, "1.250"}, {F::Factor, 1.125f, false, "1.125"},
       {F::Interlining, 0, true, "0.00"},   {F::Interlining, 3.5f, true, "3.50"},
+      // Numbers no form stores, as a damaged file may hold them.
+      {F::MinWeight, INFINITY, false, "Inf"}, {F::Factor, std::nanf(""), false, "NaN.00"},
+      {F::FreightRate, 1e30f, false, "1E+30.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << int(c.field) << " " << c.stored << (c.adding ? " adding" : ""));
@@ -256,6 +259,10 @@ TEST(CarrierForm, NumericFieldValues) {
       {F::FreightRate, "abc    ", 0},   {F::FreightRate, "12.34567", 12.3456f}, {F::Factor, "      ", 1},
       {F::Factor, "0.00  ", 1},         {F::Factor, "2.5   ", 2.5f},      {F::Factor, "1.2345678", 1.2345f},
       {F::Interlining, "1.5    ", 1.5f},
+      // Wild entries: huge, negative, hexadecimal, beyond single precision.
+      {F::MinWeight, "1e30 ", 1e30f},    {F::MaxWeight, "-5   ", -5},       {F::MinWeight, "99999", 99999},
+      {F::FreightRate, "&HFFFFF", 1048575}, {F::Interlining, "&HFFFF ", -1}, {F::Interlining, "1e39   ", 0},
+      {F::Factor, "1e39  ", 1},          {F::Factor, "-0    ", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
