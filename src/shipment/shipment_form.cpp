@@ -46,6 +46,18 @@ void writeCurrentShipment(App& app) {
   app.con.files().write(kShipmentFile, n, app.currentShipment.bytes.data(), 64);
 }
 
+// The edit form's completion loads a record as it stands in the file, and
+// its number says where it is written back. In a damaged file that number
+// may name another record, which the write would overwrite: the record at
+// that position must be the one chosen, else it is refused.
+void checkChosenShipment(App& app) {
+  const std::int32_t n = toRecordNumber(app.currentShipment.recordNumber());
+  if (n > app.shipmentCount) throw SystemError{kBadRecordNumber, kShipmentFileName};
+  ShipmentRecord atPosition;
+  app.con.files().read(kShipmentFile, n, atPosition.bytes.data(), 64);
+  if (atPosition != app.currentShipment) throw SystemError{kBadRecordNumber, kShipmentFileName};
+}
+
 [[noreturn]] void refuseBlankReference(App& app) {
   Console& con = app.con;
   errorBeep(con);
@@ -159,6 +171,7 @@ void enterShipment(App& app) {
   const FieldGeometry& referenceField = editing ? kEditReference : kAddReference;
   std::string reference = app.currentShipment.reference();
   editShipmentField(app, referenceField, reference);
+  if (editing) checkChosenShipment(app);
   if (!editing) {
     if (reference[0] == '\0') refuseBlankReference(app);
     app.currentShipment.setReference(reference);

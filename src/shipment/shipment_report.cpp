@@ -48,6 +48,12 @@ SortKey sortKeyOf(const ShipmentRecord& shipment, ReportOrder order) {
   return key;
 }
 
+// File record 1 is the placeholder while its reference is blank: no
+// shipment is entered without the first character of its reference. A
+// deletion may have removed the placeholder, and record 1 is then a
+// shipment like any other.
+bool isPlaceholder(const ShipmentRecord& record) { return record.bytes[4] == 0; }
+
 }  // namespace
 
 void sortShipments(App& app, ReportOrder order) {
@@ -72,8 +78,10 @@ void sortShipments(App& app, ReportOrder order) {
   // reference that trims to less than its zero bytes (spaces only, say)
   // sorts before it; the placeholder is put back in front so that no
   // shipment is left out.
-  const auto placeholder = std::find(from.begin() + 1, from.end(), 1);
-  std::rotate(from.begin() + 1, placeholder, placeholder + 1);
+  if (isPlaceholder(app.shipmentTable[1])) {
+    const auto placeholder = std::find(from.begin() + 1, from.end(), 1);
+    std::rotate(from.begin() + 1, placeholder, placeholder + 1);
+  }
   std::vector<ShipmentRecord> before(app.shipmentTable.begin() + 1, app.shipmentTable.begin() + n + 1);
   for (int i = 1; i <= n; ++i) app.shipmentTable[std::size_t(i)] = before[std::size_t(from[std::size_t(i)] - 1)];
 }
@@ -158,7 +166,9 @@ void writeShipmentReport(App& app, ReportOrder order) {
   p.endLine();
   printShipmentReportHeader(p, pageNumber);
 
-  for (int r = 2; r <= app.shipmentCount; ++r) {
+  // Position 1 is skipped only when it holds the placeholder.
+  const int first = app.shipmentCount >= 1 && isPlaceholder(tableEntry(app.shipmentTable, 1)) ? 2 : 1;
+  for (int r = first; r <= app.shipmentCount; ++r) {
     const ShipmentRecord& s = tableEntry(app.shipmentTable, r);
     const float weight = s.weight();
     p.tabTo(1);

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "shipment/shipment_screens.h"
 #include "shipment/shipment_world.h"
 #include "tarvik_run.h"
@@ -69,6 +71,7 @@ TEST(DeleteShipmentRange, DropsEveryReferenceBetweenTheBounds) {
     ShipmentWorld world;
     std::vector<ShipmentRecord> records = shipmentsOf(references);
     records[3].setRecordNumber(9);  // a wrong number is put right by any rewrite
+    records[4].setRecordNumber(std::numeric_limits<float>::quiet_NaN());
     world.writeFile("Ship0320.DAT", fileOf(records));
     // Left by an interrupted run: none of it may reach the new file.
     world.writeFile("tempfile.$_$",
