@@ -24,6 +24,9 @@ Next ShipmentsMenu(App& app) {
     app.currentShipment.setRecordNumber(1);
     tableEntry(app.shipmentTable, 1) = app.currentShipment;
     con.files().write(kShipmentFile, 1, app.currentShipment.bytes.data(), 64);
+    // The quote and the reports work on the carrier table: it is loaded on
+    // this first visit too, not only once shipments exist.
+    loadTables(app);
   }
 
   con.setColor(1);

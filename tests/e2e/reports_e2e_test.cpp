@@ -98,6 +98,20 @@ TEST_F(QuoteRun, FiveFittingCarriersShowTheThreeCheapestInOrder) {
   EXPECT_EQ(picture.at(548, 300), kWhite);
 }
 
+// On a first visit with no shipment file the shipments menu writes the
+// placeholder; the carriers must still be loaded for the quote.
+TEST(QuoteWithoutShipments, FindsTheCarriersOnTheFirstVisit) {
+  TarvikRun run;
+  run.writeFile("Tarvik.DAT", fileOf(std::vector<CarrierRecord>{
+                                  carrier(1, "Only One", "Portland", 0, 500, 10, 1, 1),
+                              }));
+  const RunResult result = run.run("142<Enter>Portland<Enter>150<Enter><Enter><shot result>");
+  ASSERT_EQ(result.exitStatus, 3) << result.err;
+  const Shot shot = run.shot("result");
+  EXPECT_EQ(shot.text(19, 11, 58), "Only One             $  10.00      $   1.00      0  -  500");
+  EXPECT_EQ(recordOf(run.readFile("Ship0320.DAT"), 1), fileOf(std::vector<ShipmentRecord>{shipment(1, "", "", 0, 0, "")}));
+}
+
 TEST_F(QuoteRun, NoFittingCarrierShowsTheNoMatchLineInAOneRowFrame) {
   const RunResult result = quote("Portland<Enter>5000<Enter><Enter><shot result>");
   ASSERT_EQ(result.exitStatus, 3) << result.err;
