@@ -10,10 +10,7 @@ namespace tarvik {
 
 Next ReportsMenu(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 246, 335);
+  drawWorkingScreen(con, 246, 335);
   con.printAt(3, 33, " Reports ");
   con.printAt(12, 30, "1. Print To Printer");
   con.printAt(13, 30, "2. Print To Screen");

@@ -137,10 +137,7 @@ float storedFactor(const std::string& editedText) {
 
 void drawShipmentForm(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 228, 375);
+  drawWorkingScreen(con, 228, 375);
   con.setColor(1);
   con.printAt(15, 23, "Destination");
   con.printAt(18, 28, "Weight");

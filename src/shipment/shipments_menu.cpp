@@ -8,10 +8,7 @@ namespace tarvik {
 
 Next ShipmentsMenu(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 246, 335);
+  drawWorkingScreen(con, 246, 335);
   con.printAt(3, 33, "Shipments");
 
   if (app.shipmentCount != 0) {

@@ -115,10 +115,7 @@ void showCarrierValues(App& app, const CarrierRecord& r, bool withRecordNumber) 
 
 void drawCarrierForm(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 228, 375);
+  drawWorkingScreen(con, 228, 375);
   con.printAt(6, 22, "Record #");
   con.printAt(9, 22, "Carrier Name");
   con.printAt(12, 22, "Destination");

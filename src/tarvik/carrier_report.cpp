@@ -9,10 +9,7 @@ namespace tarvik {
 
 Next PrintCarriers(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 228, 375);
+  drawWorkingScreen(con, 228, 375);
   con.printAt(3, 32, "Print Carriers");
   waitForPrinter(app);
   con.setColor(1);

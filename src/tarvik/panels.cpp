@@ -21,6 +21,13 @@ void drawSunkenBox(Console& con, int x1, int y1, int x2, int y2) {
   con.drawLine(x2, y1, x2, y2, 15);
 }
 
+void drawWorkingScreen(Console& con, int plateX1, int plateX2) {
+  con.clearScreen();
+  con.setColor(1);
+  drawTitleBar(con, 20);
+  drawTitlePlate(con, plateX1, plateX2);
+}
+
 void zoomOpen(Console& con, int steps) {
   int x1 = 309, x2 = 310;
   const int y1 = 366, y2 = 385;

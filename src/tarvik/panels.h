@@ -9,6 +9,9 @@ namespace tarvik {
 void drawTitleBar(Console& con, int top);
 void drawTitlePlate(Console& con, int x1, int x2);
 void drawSunkenBox(Console& con, int x1, int y1, int x2, int y2);
+// A working screen's start: the screen cleared, attribute 1, the title bar
+// from y = 20 and the title plate from x1 to x2.
+void drawWorkingScreen(Console& con, int plateX1, int plateX2);
 // Opens the prompt box at the foot of the screen; leaves attribute 1 set.
 void zoomOpen(Console& con, int steps);
 void showSortingNotice(Console& con);
