@@ -12,7 +12,6 @@ namespace tarvik {
 
 namespace {
 
-void drawBoxOf(Console& con, int x1, int y1, int x2, int y2) { drawSunkenBox(con, x1, y1, x2, y2); }
 
 // Edits one field of the form from its first column; returns the final text.
 std::string editFormField(App& app, const CarrierField& f, std::string text) {
@@ -125,14 +124,14 @@ void drawCarrierForm(App& app) {
   con.printAt(18, 22, "Freight Rate");
   con.printAt(18, 45, "Factor");
   con.printAt(21, 22, "Interlining");
-  drawBoxOf(con, 239, 79, 280, 96);
-  drawBoxOf(con, 271, 127, 440, 144);
-  drawBoxOf(con, 271, 175, 408, 192);
-  drawBoxOf(con, 319, 223, 360, 240);
-  drawBoxOf(con, 406, 223, 448, 240);
-  drawBoxOf(con, 271, 271, 328, 288);
-  drawBoxOf(con, 407, 271, 456, 288);
-  drawBoxOf(con, 271, 319, 328, 336);
+  drawSunkenBox(con, 239, 79, 280, 96);
+  drawSunkenBox(con, 271, 127, 440, 144);
+  drawSunkenBox(con, 271, 175, 408, 192);
+  drawSunkenBox(con, 319, 223, 360, 240);
+  drawSunkenBox(con, 406, 223, 448, 240);
+  drawSunkenBox(con, 271, 271, 328, 288);
+  drawSunkenBox(con, 407, 271, 456, 288);
+  drawSunkenBox(con, 271, 319, 328, 336);
 }
 
 int recordNumberField(App& app) {
