@@ -18,4 +18,16 @@ void waitForPrinter(App& app) {
   errorBeep(con);
 }
 
+bool askToPrint(App& app, int zoomSteps) {
+  Console& con = app.con;
+  waitForPrinter(app);
+  zoomOpen(con, zoomSteps);
+  con.printAt(24, 26, "ESC = Exit   Enter = Print");
+  const std::string key = con.waitKey();
+  con.fillBox(190, 240, 415, 285, 2);  // removes the printer warning
+  zoomOpen(con, zoomSteps);
+  con.printAt(24, 27, "Printing -  Please Wait...");
+  return !keys::is(key, keys::kEsc);
+}
+
 }  // namespace tarvik

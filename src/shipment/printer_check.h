@@ -15,4 +15,8 @@ constexpr bool printerReady(std::uint8_t status) { return ((status | 0x80) & 0xB
 bool printerStatus(App& app, int port);
 void waitForPrinter(App& app);
 
+// The print prompt of the reports: the readiness check, "ESC = Exit   Enter
+// = Print", then "Printing -  Please Wait...". False when ESC was pressed.
+bool askToPrint(App& app, int zoomSteps);
+
 }  // namespace tarvik

@@ -222,14 +222,7 @@ Next printShipmentReport(App& app, ReportOrder order) {
   Console& con = app.con;
   loadTables(app);
   sortShipments(app, order);
-  waitForPrinter(app);
-  zoomOpen(con, 138);
-  con.printAt(24, 26, "ESC = Exit   Enter = Print");
-  const std::string key = con.waitKey();
-  con.fillBox(190, 240, 415, 285, 2);
-  zoomOpen(con, 138);
-  con.printAt(24, 27, "Printing -  Please Wait...");
-  if (keys::is(key, keys::kEsc)) return {PrintShipmentsMenu};
+  if (!askToPrint(app, 138)) return {PrintShipmentsMenu};
   writeShipmentReport(app, order);
   con.printer().flush();
   return {PrintShipmentsMenu};

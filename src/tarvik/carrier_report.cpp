@@ -37,14 +37,7 @@ Next PrintCarriers(App& app) {
     doneTone(con);
   }
 
-  waitForPrinter(app);
-  zoomOpen(con, 125);
-  con.printAt(24, 26, "ESC = Exit   Enter = Print");
-  const std::string confirm = con.waitKey();
-  con.fillBox(190, 240, 415, 285, 2);
-  zoomOpen(con, 125);
-  con.printAt(24, 27, "Printing -  Please Wait...");
-  if (keys::is(confirm, keys::kEsc)) return {CarriersMenu};
+  if (!askToPrint(app, 125)) return {CarriersMenu};
   printCarrierReport(app);
   return {PrintCarriers};
 }
