@@ -31,6 +31,7 @@ struct WindowBackend::Impl {
   SDL_AudioDeviceID audio = 0;
   std::uint64_t shownGeneration = ~std::uint64_t(0);
   bool mustRedraw = true;
+  Uint64 lastAnimationFrameMs = 0;
   std::vector<std::uint32_t> argb = std::vector<std::uint32_t>(Screen::kWidthPx * Screen::kHeightPx);
 
   std::mutex toneLock;  // the audio callback runs on the audio thread
@@ -76,7 +77,8 @@ bool WindowBackend::openDisplay() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   SDL_Rect usable{0, 0, 640, 480};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int scale = std::max(1, std::min((usable.w - 16) / Screen::kWidthPx, (usable.h - 48) / Screen::kHeightPx));
+  // Room is left above for the title bar of the window; the sides need none.
+  int scale = std::max(1, std::min(usable.w / Screen::kWidthPx, (usable.h - 40) / Screen::kHeightPx));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   impl_->window = SDL_CreateWindow("Tarvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    Screen::kWidthPx * scale, Screen::kHeightPx * scale, SDL_WINDOW_RESIZABLE);
@@ -230,8 +232,15 @@ void WindowBackend::pause(int seconds, const Screen& screen) {
 
 void WindowBackend::animationStep(const Screen& screen) {
   if (!impl_->window) return;
-  present(screen);
-  SDL_Delay(2);
+  // About a millisecond a step, and a frame shown every 10 ms: a box of 125
+  // steps opens in well under a quarter of a second, however slow the
+  // renderer is.
+  const Uint64 nowMs = SDL_GetTicks64();
+  if (nowMs - impl_->lastAnimationFrameMs >= 10) {
+    present(screen);
+    impl_->lastAnimationFrameMs = nowMs;
+  }
+  SDL_Delay(1);
 }
 
 void WindowBackend::tone(float frequencyHz, float durationTicks) {
