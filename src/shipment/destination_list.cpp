@@ -11,6 +11,7 @@
 
 #include "console/conversions.h"
 #include "shipment/shipment_screens.h"
+#include "tarvik/gap_exchange_sort.h"
 
 namespace tarvik {
 
@@ -62,20 +63,9 @@ void buildDestinationList(App& app) {
   std::vector<std::pair<std::uint64_t, int>> keyed(std::size_t(count) + 1);
   for (int i = 1; i <= count; ++i)
     keyed[std::size_t(i)] = {packedKey(app.destinationTable[std::size_t(i)].destination()), i};
-  for (int gap = count / 2; gap > 0; gap /= 2) {
-    int limit = count - gap;
-    for (;;) {
-      int lastSwap = 0;
-      for (int i = 1; i <= limit; ++i) {
-        if (keyed[std::size_t(i)].first > keyed[std::size_t(i + gap)].first) {
-          std::swap(keyed[std::size_t(i)], keyed[std::size_t(i + gap)]);
-          lastSwap = i;
-        }
-      }
-      limit = lastSwap;
-      if (lastSwap == 0) break;
-    }
-  }
+  gapExchangeSort(
+      count, [&](std::int64_t i, std::int64_t j) { return keyed[std::size_t(i)].first > keyed[std::size_t(j)].first; },
+      [&](std::int64_t i, std::int64_t j) { std::swap(keyed[std::size_t(i)], keyed[std::size_t(j)]); });
 
   // Of equal names the first in sorted order stays; the others go and the
   // list keeps its order.

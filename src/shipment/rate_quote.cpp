@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/conversions.h"
-#include "shipment/shell_sort.h"
+#include "tarvik/gap_exchange_sort.h"
 #include "tarvik/field_editor.h"
 #include "tarvik/panels.h"
 

@@ -10,7 +10,7 @@
 #include "console/conversions.h"
 #include "shipment/printer_check.h"
 #include "shipment/rate_quote.h"
-#include "shipment/shell_sort.h"
+#include "tarvik/gap_exchange_sort.h"
 #include "shipment/shipment_screens.h"
 #include "tarvik/panels.h"
 

@@ -2,6 +2,7 @@
 // operations of deletion and sorting.
 #include "console/conversions.h"
 #include "tarvik/carrier_table.h"
+#include "tarvik/gap_exchange_sort.h"
 #include "tarvik/panels.h"
 
 namespace tarvik {
@@ -54,27 +55,12 @@ void sortCarrierTable(App& app, CarrierSortKey key) {
   const std::size_t offset = key == CarrierSortKey::CarrierName ? 4 : 25;
   const std::size_t width =
       key == CarrierSortKey::CarrierName ? CarrierRecord::kNameWidth : CarrierRecord::kDestinationWidth;
-  auto greater = [&](int a, int b) {
+  auto greater = [&](std::int64_t a, std::int64_t b) {
     const std::string_view ka(reinterpret_cast<const char*>(table[a].bytes.data() + offset), width);
     const std::string_view kb(reinterpret_cast<const char*>(table[b].bytes.data() + offset), width);
     return compareText(ka, kb) > 0;
   };
-  // Halving gaps; each gap repeats passes up to the last exchange of the
-  // pass before, until a pass exchanges nothing.
-  for (int gap = n / 2; gap > 0; gap /= 2) {
-    int limit = n - gap;
-    int lastSwap;
-    do {
-      lastSwap = 0;
-      for (int row = 1; row <= limit; ++row) {
-        if (greater(row, row + gap)) {
-          std::swap(table[row], table[row + gap]);
-          lastSwap = row;
-        }
-      }
-      limit = lastSwap;
-    } while (lastSwap != 0);
-  }
+  gapExchangeSort(n, greater, [&](std::int64_t a, std::int64_t b) { std::swap(table[a], table[b]); });
   rewriteCarrierFile(app);
 }
 

@@ -1,4 +1,4 @@
-// The diminishing-gap exchange sort the shipment screens use: passes over
+// The diminishing-gap exchange sort of every table sort: passes over
 // positions 1 to limit exchange entries row and row + gap when the first is
 // greater, the limit shrinking to the last exchange, until a pass exchanges
 // nothing; then the gap is halved. Equal keys are never exchanged with each
