@@ -116,8 +116,12 @@ std::int64_t RecordFiles::recordOffset(OpenFile& f, std::int64_t n, std::size_t 
   return (n - 1) * std::int64_t(f.recordLength);
 }
 
+namespace {
+// Large enough to hold a whole data file of 32767 records of 64 bytes.
+constexpr std::int64_t kBlockBytes = 4 * 1024 * 1024;
+}  // namespace
+
 void RecordFiles::readThrough(OpenFile& f, std::int64_t offset, std::uint8_t* out, std::size_t size) {
-  constexpr std::int64_t kBlockBytes = 64 * 1024;
   while (size > 0) {
     const std::int64_t start = offset - offset % kBlockBytes;
     if (f.blockStart != start) {
@@ -147,26 +151,46 @@ void RecordFiles::readThrough(OpenFile& f, std::int64_t offset, std::uint8_t* ou
   }
 }
 
+void RecordFiles::keepBlockInStep(OpenFile& f, std::int64_t offset, const std::uint8_t* in, std::size_t size) {
+  if (f.blockStart < 0 || size == 0) return;
+  const std::int64_t end = offset + std::int64_t(size);
+  const std::int64_t blockEnd = f.blockStart + kBlockBytes;
+  if (end <= f.blockStart || offset >= blockEnd) return;
+  const std::int64_t from = std::max(offset, f.blockStart);
+  const std::int64_t to = std::min(end, blockEnd);
+  // A block shorter than its window ends where the file ended; what a write
+  // puts beyond that (with zeros between) becomes part of it.
+  const std::size_t needed = std::size_t(to - f.blockStart);
+  if (f.block.size() < needed) f.block.resize(needed, 0);
+  std::memcpy(f.block.data() + (from - f.blockStart), in + (from - offset), std::size_t(to - from));
+}
+
 void RecordFiles::read(int number, std::int64_t n, void* buffer, std::size_t size) {
   OpenFile& f = file(number);
   const std::int64_t offset = recordOffset(f, n, size);
+  if (f.blockStart >= 0 && offset >= f.blockStart &&
+      offset + std::int64_t(size) <= f.blockStart + std::int64_t(f.block.size())) {
+    std::memcpy(buffer, f.block.data() + (offset - f.blockStart), size);  // the usual case of a scan
+    return;
+  }
   readThrough(f, offset, static_cast<std::uint8_t*>(buffer), size);
 }
 
 void RecordFiles::write(int number, std::int64_t n, const void* buffer, std::size_t size) {
   OpenFile& f = file(number);
   const std::int64_t offset = recordOffset(f, n, size);
-  f.blockStart = -1;
   const auto* in = static_cast<const std::uint8_t*>(buffer);
   std::size_t done = 0;
   while (done < size) {
     ssize_t put = ::pwrite(f.fd, in + done, size - done, offset + std::int64_t(done));
     if (put < 0) {
       if (errno == EINTR) continue;
+      f.blockStart = -1;
       throw SystemError{writeError(errno), f.name};
     }
     done += std::size_t(put);
   }
+  keepBlockInStep(f, offset, in, size);
 }
 
 void RecordFiles::replaceWith(int tempNumber, int targetNumber) {

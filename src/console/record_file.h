@@ -47,7 +47,7 @@ class RecordFiles {
 
  private:
   // Reads go through a block of the file kept in memory, so that scanning a
-  // file record by record costs few system calls; every write drops it.
+  // file record by record costs few system calls; writes keep it in step.
   struct OpenFile {
     int fd = -1;
     std::string name;
@@ -57,6 +57,7 @@ class RecordFiles {
     std::int64_t blockStart = -1;
   };
   void readThrough(OpenFile& f, std::int64_t offset, std::uint8_t* out, std::size_t size);
+  void keepBlockInStep(OpenFile& f, std::int64_t offset, const std::uint8_t* in, std::size_t size);
   OpenFile& file(int number);
   const OpenFile& file(int number) const;
   std::int64_t recordOffset(OpenFile& f, std::int64_t n, std::size_t size);
