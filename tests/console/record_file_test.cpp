@@ -141,8 +141,8 @@ TEST(RecordFiles, RecordNumbersBelowOneAreBadRecordNumbers) {
 }
 
 TEST(RecordFiles, TheReadCacheFollowsEveryWrite) {
-  // Over 64 KiB so that reads use more than one cached block, with records
-  // that straddle a block boundary.
+  // Records at the start, in the middle and at the end of a file, before and
+  // after writes that change and grow it.
   TempFolder dir;
   const int length = 100;
   std::string content;
@@ -177,6 +177,43 @@ TEST(RecordFiles, TheReadCacheFollowsEveryWrite) {
   for (std::int64_t n : {std::int64_t(1), std::int64_t(2), straddling - 1, straddling, straddling + 1,
                          std::int64_t(1000), std::int64_t(1001), std::int64_t(1002), std::int64_t(1003)})
     EXPECT_EQ(readBack(n), want(n)) << n;
+  EXPECT_EQ(dir.read("f.DAT"), expected);
+}
+
+TEST(RecordFiles, ReadsAndWritesInAnyOrderAgreeWithTheFile) {
+  // Reads and writes of whole and partial records at random places, some
+  // beyond the end and some across the 4 MiB read block's edge, checked
+  // against a plain copy of what the file must hold.
+  TempFolder dir;
+  const int length = 64;
+  const std::int64_t blockRecords = 4 * 1024 * 1024 / length;
+  std::string expected(std::size_t(blockRecords - 10) * length, '\0');
+  for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = char(i * 7 % 253);
+  dir.write("f.DAT", expected);
+  RecordFiles files;
+  files.open(dir / "f.DAT", 1, length);
+  std::uint32_t seed = 12345;
+  auto next = [&](std::uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const std::int64_t n = blockRecords - 40 + std::int64_t(next(80)) - (next(4) == 0 ? next(5000) : 0);
+    const std::size_t size = 1 + next(length);
+    const std::size_t at = std::size_t(n - 1) * length;
+    if (next(2) == 0) {
+      std::string data(size, char('A' + step % 26));
+      files.write(1, n, data.data(), size);
+      if (expected.size() < at + size) expected.resize(at + size, '\0');
+      expected.replace(at, size, data);
+    } else {
+      std::string buffer(size, '\xAA');
+      files.read(1, n, buffer.data(), size);
+      std::string want = at < expected.size() ? expected.substr(at, size) : std::string();
+      want.resize(size, '\0');
+      ASSERT_EQ(buffer, want) << "step " << step << ", record " << n << ", " << size << " bytes";
+    }
+  }
   EXPECT_EQ(dir.read("f.DAT"), expected);
 }
 
