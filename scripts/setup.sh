@@ -3,7 +3,7 @@
 # into build/ (or the folder given as $1, with extra CMake arguments after it).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev unifont libgtest-dev libbenchmark-dev sqlite3 xvfb xauth)
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev unifont libgtest-dev libbenchmark-dev sqlite3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
