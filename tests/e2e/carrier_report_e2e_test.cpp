@@ -1,7 +1,8 @@
 // The carrier report screen and the printed carrier report.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+
 
 #include "tarvik_run.h"
 
@@ -54,7 +55,9 @@ TEST(CarrierReportRun, TwentySevenRecordsBreakBeforeTheLast) {
   const std::string printed = run.printer();
   ASSERT_GE(printed.size(), 21u);
   const std::string time = printed.substr(11, 8);
-  EXPECT_TRUE(std::regex_match(time, std::regex("10:00:[0-5][0-9]"))) << time;
+  // The title screen's pauses move the virtual clock on by a few seconds.
+  EXPECT_TRUE(time.compare(0, 6, "10:00:") == 0 && time[6] >= '0' && time[6] <= '5' && std::isdigit(time[7]))
+      << time;
   std::string want = line({{1, "12-20-1993"}, {12, time}}) + header(1);
   for (int i = 1; i <= 26; ++i) want += recordLine(i);
   want += "\f\r\n" + header(2) + recordLine(27) + "\f\r\n";
@@ -98,9 +101,10 @@ TEST(CarrierReportRun, ByCarrierThenByRecordNumberWithoutReload) {
   ASSERT_EQ(run.run("241<Enter>3<Enter>").exitStatus, 3);
   const std::string printed = run.printer();
   std::vector<std::string> order;
-  const std::regex recordStart("\r\n ([0-9]) ");
-  for (auto it = std::sregex_iterator(printed.begin(), printed.end(), recordStart); it != std::sregex_iterator(); ++it)
-    order.push_back((*it)[1]);
+  // A record line starts a line with its number's sign space, digit and space.
+  for (std::size_t at = printed.find("\r\n "); at != std::string::npos; at = printed.find("\r\n ", at + 1))
+    if (at + 4 < printed.size() && std::isdigit(static_cast<unsigned char>(printed[at + 3])) && printed[at + 4] == ' ')
+      order.push_back(printed.substr(at + 3, 1));
   EXPECT_EQ(order, (std::vector<std::string>{"3", "2", "1", "3", "2", "1"}));
   EXPECT_EQ(run.readFile("Tarvik.DAT"), fileOf(records));
 }
