@@ -15,19 +15,19 @@ namespace {
 struct InvoiceField {
   const char* label;
   int labelRow, labelCol;
-  int row, firstCol, lastCol, firstX, lastX, baseY;
+  FieldPlace place;
   int boxX1, boxY1, boxX2, boxY2;
   const char* refusal;  // nullptr: the field may stay empty
   bool trimmed;         // trailing spaces removed from the value
 };
 
 constexpr std::array<InvoiceField, 6> kFields = {{
-    {"Customer Name", 9, 12, 9, 27, 61, 206, 482, 144, 205, 127, 490, 144, " Error - No Customer Entered", false},
-    {"Street", 12, 19, 12, 27, 61, 206, 482, 192, 205, 175, 490, 192, "  Error - No Street Entered", false},
-    {"City", 15, 21, 15, 27, 43, 206, 338, 240, 205, 223, 347, 240, "  Error - No City Entered", true},
-    {"State/Prov", 15, 46, 15, 58, 61, 454, 482, 240, 453, 223, 490, 240, " Error - No State Entered", true},
-    {"Zip/Postal Code", 18, 10, 18, 27, 36, 206, 281, 288, 205, 271, 290, 288, nullptr, false},
-    {"Order #", 18, 39, 18, 48, 61, 376, 482, 288, 375, 271, 490, 288, nullptr, false},
+    {"Customer Name", 9, 12, {9, 27, 61, 206, 482, 144}, 205, 127, 490, 144, " Error - No Customer Entered", false},
+    {"Street", 12, 19, {12, 27, 61, 206, 482, 192}, 205, 175, 490, 192, "  Error - No Street Entered", false},
+    {"City", 15, 21, {15, 27, 43, 206, 338, 240}, 205, 223, 347, 240, "  Error - No City Entered", true},
+    {"State/Prov", 15, 46, {15, 58, 61, 454, 482, 240}, 453, 223, 490, 240, " Error - No State Entered", true},
+    {"Zip/Postal Code", 18, 10, {18, 27, 36, 206, 281, 288}, 205, 271, 290, 288, nullptr, false},
+    {"Order #", 18, 39, {18, 48, 61, 376, 482, 288}, 375, 271, 490, 288, nullptr, false},
 }};
 
 void drawInvoiceForm(Console& con) {
@@ -58,11 +58,8 @@ Next RegistrationInvoice(App& app) {
   std::array<std::string, kFields.size()> values;
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     const InvoiceField& f = kFields[i];
-    std::string text(std::size_t(f.lastCol - f.firstCol + 1), ' ');
-    int cursorCol = f.firstCol, cursorX = f.firstX;
-    editField(app, EditorVariant::Carrier, f.row, text, cursorCol, cursorX, f.baseY, f.firstCol, f.lastCol,
-              f.firstX, f.lastX);
-    eraseFieldCursor(con, cursorX, f.baseY);
+    std::string text(std::size_t(f.place.width()), ' ');
+    editFieldFromStart(app, EditorVariant::Carrier, f.place, text);
     if (f.refusal && text[0] == ' ') {
       errorBeep(con);
       zoomOpen(con, 125);
@@ -72,7 +69,7 @@ Next RegistrationInvoice(App& app) {
     }
     values[i] = f.trimmed ? trimRight(text) : text;
     con.setColor(8);
-    con.printAt(f.row, f.firstCol, values[i]);
+    con.printAt(f.place.row, f.place.firstCol, values[i]);
   }
 
   zoomOpen(con, 125);

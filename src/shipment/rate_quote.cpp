@@ -105,9 +105,7 @@ void previewQuote(App& app) {
   app.quoteShipment.clear();
 
   std::string destination = app.quoteShipment.destination();
-  int cursorCol = 35, cursorX = 271;
-  editField(app, EditorVariant::Shipment, 12, destination, cursorCol, cursorX, 192, 35, 51, 271, 400);
-  eraseFieldCursor(con, cursorX, 192);
+  editFieldFromStart(app, EditorVariant::Shipment, {12, 35, 51, 271, 400, 192}, destination);
   // The confirmed destination is the entry the completion fetched last.
   const std::string chosen = app.destinationBuffer.destination();
   app.quoteShipment.setDestination(chosen);
@@ -115,17 +113,13 @@ void previewQuote(App& app) {
   con.printAt(12, 35, chosen);
 
   std::string weightText = "0    ";
-  cursorCol = 35, cursorX = 271;
-  editField(app, EditorVariant::Shipment, 15, weightText, cursorCol, cursorX, 240, 35, 39, 271, 306);
-  eraseFieldCursor(con, cursorX, 240);
+  editFieldFromStart(app, EditorVariant::Shipment, {15, 35, 39, 271, 306, 240}, weightText);
   app.quoteShipment.setWeight(parseNumber(weightText));
   con.setColor(8);
   con.printAt(15, 35, weightText);
 
   std::string factorText = "1.000 ";
-  cursorCol = 52, cursorX = 408;
-  editField(app, EditorVariant::Shipment, 15, factorText, cursorCol, cursorX, 240, 52, 57, 408, 448);
-  eraseFieldCursor(con, cursorX, 240);
+  editFieldFromStart(app, EditorVariant::Shipment, {15, 52, 57, 408, 448, 240}, factorText);
   float factor = parseNumber(std::string_view(factorText).substr(0, 6));
   if (factor == 0) factor = 1;
   app.quoteShipment.setFactor(factor);

@@ -22,9 +22,7 @@ void deletePrompt(Console& con) {
 // the reference of the record that currentShipment then holds.
 std::string rangeBound(App& app, int row, int baseY) {
   std::string text = app.currentShipment.reference();
-  int cursorCol = 35, cursorX = 271;
-  editField(app, EditorVariant::Shipment, row, text, cursorCol, cursorX, baseY, 35, 51, 271, 400);
-  eraseFieldCursor(app.con, cursorX, baseY);
+  editFieldFromStart(app, EditorVariant::Shipment, {row, 35, 51, 271, 400, baseY}, text);
   std::string bound = app.currentShipment.reference();
   app.con.setColor(1);
   app.con.printAt(row, 35, bound);

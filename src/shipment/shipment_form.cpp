@@ -17,24 +17,15 @@ constexpr const char* kAddPrompt = "ESC = Exit  Enter = Add Shipments";
 constexpr const char* kEditPrompt = "ESC = Exit  Enter = Edit Shipment";
 constexpr int kFirstFieldCol = 35;
 
-struct FieldGeometry {
-  int row, firstCol, lastCol, firstX, lastX, baseY;
-};
-constexpr FieldGeometry kAddReference{9, 35, 51, 271, 400, 144};
-constexpr FieldGeometry kEditReference{12, 35, 51, 271, 400, 192};
-constexpr FieldGeometry kDestination{15, 35, 51, 271, 400, 240};
-constexpr FieldGeometry kWeight{18, 35, 39, 271, 306, 288};
-constexpr FieldGeometry kFactor{18, 52, 57, 408, 448, 288};
-constexpr FieldGeometry kComment{21, 35, 46, 271, 359, 336};
+constexpr FieldPlace kAddReference{9, 35, 51, 271, 400, 144};
+constexpr FieldPlace kEditReference{12, 35, 51, 271, 400, 192};
+constexpr FieldPlace kDestination{15, 35, 51, 271, 400, 240};
+constexpr FieldPlace kWeight{18, 35, 39, 271, 306, 288};
+constexpr FieldPlace kFactor{18, 52, 57, 408, 448, 288};
+constexpr FieldPlace kComment{21, 35, 46, 271, 359, 336};
 
-// Edits one field from its first column; returns the column the cursor was
-// left in.
-int editShipmentField(App& app, const FieldGeometry& f, std::string& text) {
-  int cursorCol = f.firstCol, cursorX = f.firstX;
-  editField(app, EditorVariant::Shipment, f.row, text, cursorCol, cursorX, f.baseY, f.firstCol, f.lastCol, f.firstX,
-            f.lastX);
-  eraseFieldCursor(app.con, cursorX, f.baseY);
-  return cursorCol;
+int editShipmentField(App& app, const FieldPlace& f, std::string& text) {
+  return editFieldFromStart(app, EditorVariant::Shipment, f, text);
 }
 
 // Writes currentShipment at the position its number names. The number came
@@ -165,7 +156,7 @@ void enterShipment(App& app) {
 
   // Editing, the reference only chooses the shipment: its completion loads
   // the record found into currentShipment.
-  const FieldGeometry& referenceField = editing ? kEditReference : kAddReference;
+  const FieldPlace& referenceField = editing ? kEditReference : kAddReference;
   std::string reference = app.currentShipment.reference();
   editShipmentField(app, referenceField, reference);
   if (editing) checkChosenShipment(app);

@@ -12,12 +12,9 @@ namespace tarvik {
 
 namespace {
 
-
-// Edits one field of the form from its first column; returns the final text.
-std::string editFormField(App& app, const CarrierField& f, std::string text) {
-  int col = f.firstCol, x = f.firstX;
-  editField(app, EditorVariant::Carrier, f.row, text, col, x, f.baseY, f.firstCol, f.lastCol, f.firstX, f.lastX);
-  eraseFieldCursor(app.con, x, f.baseY);
+// Edits one field of the form; returns the final text.
+std::string editFormField(App& app, const FieldPlace& f, std::string text) {
+  editFieldFromStart(app, EditorVariant::Carrier, f, text);
   return text;
 }
 
@@ -199,7 +196,7 @@ void carrierNumericFields(App& app) {
   CarrierRecord& c = app.currentCarrier;
   struct Step {
     NumericField field;
-    const CarrierField& place;
+    const FieldPlace& place;
     float (CarrierRecord::*get)() const;
     void (CarrierRecord::*set)(float);
   };
@@ -216,7 +213,7 @@ void carrierNumericFields(App& app) {
     if (c.recordNumber() == 0 || c.recordNumber() > app.carrierCount) c.setRecordNumber(float(app.carrierCount));
     const bool adding = app.formMode == kAddForm;
     for (const Step& step : steps) {
-      const CarrierField& f = step.place;
+      const FieldPlace& f = step.place;
       std::string text = fixedText(numericFieldText(step.field, (c.*step.get)(), adding), std::size_t(f.width()));
       con.printAt(f.row, f.firstCol, std::string(std::size_t(f.width()), ' '));
       con.printAt(f.row, f.firstCol, text);

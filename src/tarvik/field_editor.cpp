@@ -138,6 +138,13 @@ void eraseFieldCursor(Console& con, int x, int baseY) {
   con.fillBox(x, baseY - 2, x + 7, baseY - 1, 0);
 }
 
+int editFieldFromStart(App& app, EditorVariant variant, const FieldPlace& f, std::string& text) {
+  int cursorCol = f.firstCol, cursorX = f.firstX;
+  editField(app, variant, f.row, text, cursorCol, cursorX, f.baseY, f.firstCol, f.lastCol, f.firstX, f.lastX);
+  eraseFieldCursor(app.con, cursorX, f.baseY);
+  return cursorCol;
+}
+
 void runCompletions(App& app, int row, const std::string& fieldText, int cursorCol, int firstCol) {
   Console& con = app.con;
   const int k = cursorCol - firstCol;

@@ -36,6 +36,18 @@ KeyEffect applyEditKey(FieldCursor& field, const FieldBounds& bounds, const std:
 // The field editor. fieldText, cursorCol and cursorX are updated in place.
 void editField(App& app, EditorVariant variant, int row, std::string& fieldText, int& cursorCol, int& cursorX,
                int baseY, int firstCol, int lastCol, int firstX, int lastX);
+
+// Where a form's field lies: its text row and columns, the pixel x of its
+// first and last cells, and the y of its box's lower edge, where the cursor
+// bar stands.
+struct FieldPlace {
+  int row, firstCol, lastCol, firstX, lastX, baseY;
+  int width() const { return lastCol - firstCol + 1; }
+};
+// The way every form edits a field: the cursor starts in the first column
+// and is removed when the field is finished. Returns the column the cursor
+// was left in.
+int editFieldFromStart(App& app, EditorVariant variant, const FieldPlace& place, std::string& text);
 // Removes the cursor bar at pixel x, restoring the box's white edge.
 void eraseFieldCursor(Console& con, int x, int baseY);
 
