@@ -31,11 +31,8 @@ constexpr std::array<InvoiceField, 6> kFields = {{
 }};
 
 void drawInvoiceForm(Console& con) {
-  con.clearScreen();
   con.setPalette(0, 42L * 256);
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 225, 400);
+  drawWorkingScreen(con, 225, 400);
   con.printAt(3, 30, "Registration Invoice");
   for (const InvoiceField& f : kFields) {
     con.printAt(f.labelRow, f.labelCol, f.label);

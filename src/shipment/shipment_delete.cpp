@@ -58,11 +58,8 @@ void deleteShipmentRange(App& app) {
 
 Next DeleteShipments(App& app) {
   Console& con = app.con;
-  con.clearScreen();
   app.formMode = kDeleteForm;
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  drawTitlePlate(con, 228, 375);
+  drawWorkingScreen(con, 228, 375);
   con.printAt(3, 31, "Delete Shipments");
   con.printAt(8, 38, "Reference #");
   con.setColor(6);

@@ -129,7 +129,6 @@ float storedFactor(const std::string& editedText) {
 void drawShipmentForm(App& app) {
   Console& con = app.con;
   drawWorkingScreen(con, 228, 375);
-  con.setColor(1);
   con.printAt(15, 23, "Destination");
   con.printAt(18, 28, "Weight");
   con.printAt(18, 45, "Factor");

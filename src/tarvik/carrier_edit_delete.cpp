@@ -46,8 +46,6 @@ Next EditCarriers(App& app) {
 Next DeleteCarriers(App& app) {
   Console& con = app.con;
   app.formMode = kDeleteForm;
-  con.clearScreen();
-  con.setColor(1);
   drawCarrierForm(app);
   con.printAt(3, 30, " Delete Carriers");
   zoomOpen(con, 125);

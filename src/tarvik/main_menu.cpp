@@ -14,12 +14,9 @@ Next MainMenu(App& app) {
   con.clearScreen();
   con.setPalette(0, 42L * 256);
   con.setColor(1);
-  con.drawBox(0, 23, 639, 54, 8);
+  drawTitleBar(con, 23);
   con.printAt(3, 32, "Tarvik 1.02");
   drawTitlePlate(con, 240, 342);
-  con.drawLine(0, 23, 638, 23, 15);
-  con.drawLine(0, 23, 0, 53, 15);
-  con.fillBox(3, 54, 639, 56, 8);
   con.printAt(12, 30, " 1. Shipments");
   con.printAt(13, 30, " 2. Carriers ");
   con.printAt(14, 30, " 3. Print Registration Invoice");
