@@ -137,20 +137,17 @@ int recordNumberField(App& app) {
   c.setRecordNumber(app.carrierCount == 0 ? 1.0f : float(app.carrierCount));
   writeRecordNumberOnly(app, app.carrierCount);
   std::string text = fixedText(trimLeft(numberText(c.recordNumber())), 5);
+  int n;
   if (app.formMode == kAddForm) {
-    const int n = toRecordNumber(c.recordNumber());
-    con.setColor(8);
-    con.printAt(6, 31, text);
-    writeRecordNumberOnly(app, n);
-    readCurrentCarrier(app, n);
-    return n;
+    n = toRecordNumber(c.recordNumber());
+  } else {
+    text = editFormField(app, kRecordNumberField, text);
+    // Anything that is not a record number (0, empty, negative, too large)
+    // chooses the last record, so no such number reaches the file.
+    const double typed = std::nearbyint(double(parseNumber(text)));
+    n = typed >= 1 && typed <= app.carrierCount ? int(typed) : app.carrierCount;
+    c.setRecordNumber(float(n));
   }
-  text = editFormField(app, kRecordNumberField, text);
-  // Anything that is not a record number (0, empty, negative, too large)
-  // chooses the last record, so no such number reaches the file.
-  const double typed = std::nearbyint(double(parseNumber(text)));
-  const int n = typed >= 1 && typed <= app.carrierCount ? int(typed) : app.carrierCount;
-  c.setRecordNumber(float(n));
   con.setColor(8);
   con.printAt(6, 31, text);
   writeRecordNumberOnly(app, n);
