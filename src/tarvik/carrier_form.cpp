@@ -24,11 +24,6 @@ void writeRecordNumberOnly(App& app, long n) {
   app.con.files().write(kCarrierFile, n, app.currentCarrier.bytes.data(), 4);
 }
 
-void writeCurrentCarrier(App& app) {
-  app.con.files().write(kCarrierFile, toRecordNumber(app.currentCarrier.recordNumber()),
-                        app.currentCarrier.bytes.data(), 64);
-}
-
 void readCurrentCarrier(App& app, long n) {
   if (n < 1) throw SystemError{kBadRecordNumber, kCarrierFileName};
   app.con.files().read(kCarrierFile, n, app.currentCarrier.bytes.data(), 64);
@@ -129,6 +124,11 @@ void drawCarrierForm(App& app) {
   drawSunkenBox(con, 271, 271, 328, 288);
   drawSunkenBox(con, 407, 271, 456, 288);
   drawSunkenBox(con, 271, 319, 328, 336);
+}
+
+void writeCurrentCarrier(App& app) {
+  app.con.files().write(kCarrierFile, toRecordNumber(app.currentCarrier.recordNumber()),
+                        app.currentCarrier.bytes.data(), 64);
 }
 
 int recordNumberField(App& app) {

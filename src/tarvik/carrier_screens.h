@@ -15,6 +15,8 @@ Next PrintCarriers(App& app);
 // currentCarrier and writes it to the carrier file as soon as its field is
 // confirmed; ESC in a field hands control elsewhere (see the field editor).
 void drawCarrierForm(App& app);
+// Writes currentCarrier to the carrier file at the record its number names.
+void writeCurrentCarrier(App& app);
 // Offers carrierCount (1 when 0); on the edit and delete screens the typed
 // number is taken, anything outside 1..carrierCount choosing the last record.
 // Reads the chosen record into currentCarrier and returns its number.

@@ -53,10 +53,7 @@ void carrierEscape(App& app, int row) {
       }
       return;
     case kEditForm:
-      if (row != 6) {
-        const std::int32_t n = toRecordNumber(app.currentCarrier.recordNumber());
-        app.con.files().write(kCarrierFile, n, app.currentCarrier.bytes.data(), 64);
-      }
+      if (row != 6) writeCurrentCarrier(app);
       throw GoTo{{EditCarriers}};
     default:
       return;
