@@ -7,16 +7,19 @@
 
 namespace tarvik {
 
-void loadCarrierTable(App& app) {
-  Console& con = app.con;
-  con.clearScreen();
+void readCarrierTable(App& app, CarrierRecord& buffer) {
   for (int i = 1; i <= app.carrierCount; ++i) {
-    con.files().read(kCarrierFile, i, app.currentCarrier.bytes.data(), 64);
+    app.con.files().read(kCarrierFile, i, buffer.bytes.data(), 64);
     CarrierRecord& entry = tableEntry(app.carrierTable, i);
-    entry = app.currentCarrier;
+    entry = buffer;
     // Only the fields are copied: the reserved bytes stay zero.
     entry.bytes[62] = entry.bytes[63] = 0;
   }
+}
+
+void loadCarrierTable(App& app) {
+  app.con.clearScreen();
+  readCarrierTable(app, app.currentCarrier);
 }
 
 void rewriteCarrierFile(App& app) {

@@ -6,6 +6,9 @@
 
 namespace tarvik {
 
+// Reads records 1 to carrierCount into CarrierTable through `buffer`, which
+// ends holding the last record.
+void readCarrierTable(App& app, CarrierRecord& buffer);
 // Clears the screen and reads records 1 to carrierCount into CarrierTable;
 // currentCarrier ends holding the last record.
 void loadCarrierTable(App& app);
