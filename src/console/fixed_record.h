@@ -26,8 +26,10 @@ struct FixedRecord {
     std::memcpy(&bits, &value, 4);
     for (int i = 0; i < 4; ++i) bytes[offset + i] = std::uint8_t(bits >> (8 * i));
   }
-  std::string text(std::size_t offset, std::size_t width) const {
-    return std::string(reinterpret_cast<const char*>(bytes.data() + offset), width);
+  std::string text(std::size_t offset, std::size_t width) const { return std::string(textView(offset, width)); }
+  // The text where it lies in the record, for scans that must not copy it.
+  std::string_view textView(std::size_t offset, std::size_t width) const {
+    return {reinterpret_cast<const char*>(bytes.data() + offset), width};
   }
   // Fixed-length assignment: padded with spaces on the right, or cut.
   void setText(std::size_t offset, std::size_t width, std::string_view value) {

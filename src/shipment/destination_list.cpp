@@ -55,7 +55,7 @@ void buildDestinationList(App& app) {
     files.read(kCarrierFile, i, app.carrierBuffer.bytes.data(), 64);
     DestinationEntry& entry = app.destinationTable[std::size_t(i)];
     entry.clear();
-    std::copy_n(app.carrierBuffer.bytes.begin() + 25, kNameWidth, entry.bytes.begin());
+    entry.setDestination(app.carrierBuffer.destinationView());
   }
 
   // The diminishing-gap exchange sort, run on the keys with the entries'

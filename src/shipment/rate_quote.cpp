@@ -15,12 +15,6 @@ namespace tarvik {
 namespace {
 constexpr std::size_t kMatchLength = 5;
 
-// The carrier's destination where it lies in the record, without a copy:
-// a quote reads every carrier of the table.
-std::string_view destinationBytes(const CarrierRecord& carrier) {
-  return {reinterpret_cast<const char*>(carrier.bytes.data()) + 25, CarrierRecord::kDestinationWidth};
-}
-
 std::uint8_t foldAZ(char c) {
   const auto u = static_cast<std::uint8_t>(c);
   return u >= 'A' && u <= 'Z' ? std::uint8_t(u + 32) : u;
@@ -62,7 +56,8 @@ QuoteResult findMatchingCarriers(App& app, std::string_view destination, float w
   const std::uint64_t key = destinationKey(destination);
   for (int i = 1; i <= app.carrierCount; ++i) {
     const CarrierRecord& carrier = tableEntry(app.carrierTable, i);
-    if (destinationKey(destinationBytes(carrier)) != key) continue;
+    // Read in place, without a copy: a quote reads every carrier of the table.
+    if (destinationKey(carrier.destinationView()) != key) continue;
     if (!(carrier.minWeight() <= weight && weight <= carrier.maxWeight())) continue;
     ++result.matchCount;
     if (result.matchCount <= 3) result.match[std::size_t(result.matchCount - 1)] = std::int16_t(i);

@@ -52,7 +52,7 @@ SortKey sortKeyOf(const ShipmentRecord& shipment, ReportOrder order) {
 // shipment is entered without the first character of its reference. A
 // deletion may have removed the placeholder, and record 1 is then a
 // shipment like any other.
-bool isPlaceholder(const ShipmentRecord& record) { return record.bytes[4] == 0; }
+bool isPlaceholder(const ShipmentRecord& record) { return record.referenceView()[0] == 0; }
 
 }  // namespace
 

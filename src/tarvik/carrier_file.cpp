@@ -55,13 +55,10 @@ void sortCarrierTable(App& app, CarrierSortKey key) {
   const int n = app.carrierCount;
   if (n > 0) tableEntry(app.carrierTable, n);  // the table reaches position n
   std::vector<CarrierRecord>& table = app.carrierTable;
-  const std::size_t offset = key == CarrierSortKey::CarrierName ? 4 : 25;
-  const std::size_t width =
-      key == CarrierSortKey::CarrierName ? CarrierRecord::kNameWidth : CarrierRecord::kDestinationWidth;
+  const auto keyOf =
+      key == CarrierSortKey::CarrierName ? &CarrierRecord::carrierNameView : &CarrierRecord::destinationView;
   auto greater = [&](std::int64_t a, std::int64_t b) {
-    const std::string_view ka(reinterpret_cast<const char*>(table[a].bytes.data() + offset), width);
-    const std::string_view kb(reinterpret_cast<const char*>(table[b].bytes.data() + offset), width);
-    return compareText(ka, kb) > 0;
+    return compareText((table[a].*keyOf)(), (table[b].*keyOf)()) > 0;
   };
   gapExchangeSort(n, greater, [&](std::int64_t a, std::int64_t b) { std::swap(table[a], table[b]); });
   rewriteCarrierFile(app);

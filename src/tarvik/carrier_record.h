@@ -7,12 +7,14 @@
 namespace tarvik {
 
 struct CarrierRecord : FixedRecord<64> {
-  static constexpr std::size_t kNameWidth = 21;
-  static constexpr std::size_t kDestinationWidth = 17;
+  static constexpr std::size_t kNameOffset = 4, kNameWidth = 21;
+  static constexpr std::size_t kDestinationOffset = 25, kDestinationWidth = 17;
 
   float recordNumber() const { return number(0); }
-  std::string carrierName() const { return text(4, kNameWidth); }
-  std::string destination() const { return text(25, kDestinationWidth); }
+  std::string carrierName() const { return text(kNameOffset, kNameWidth); }
+  std::string destination() const { return text(kDestinationOffset, kDestinationWidth); }
+  std::string_view carrierNameView() const { return textView(kNameOffset, kNameWidth); }
+  std::string_view destinationView() const { return textView(kDestinationOffset, kDestinationWidth); }
   float minWeight() const { return number(42); }
   float maxWeight() const { return number(46); }
   float freightRate() const { return number(50); }
@@ -20,8 +22,8 @@ struct CarrierRecord : FixedRecord<64> {
   float factor() const { return number(58); }
 
   void setRecordNumber(float v) { setNumber(0, v); }
-  void setCarrierName(std::string_view v) { setText(4, kNameWidth, v); }
-  void setDestination(std::string_view v) { setText(25, kDestinationWidth, v); }
+  void setCarrierName(std::string_view v) { setText(kNameOffset, kNameWidth, v); }
+  void setDestination(std::string_view v) { setText(kDestinationOffset, kDestinationWidth, v); }
   void setMinWeight(float v) { setNumber(42, v); }
   void setMaxWeight(float v) { setNumber(46, v); }
   void setFreightRate(float v) { setNumber(50, v); }

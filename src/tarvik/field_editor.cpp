@@ -24,12 +24,12 @@ void clampCursor(FieldCursor& f, const FieldBounds& b) {
   f.cursorX = std::clamp(f.cursorX, b.firstX, std::max(b.firstX, b.lastX));
 }
 
-// The first k characters of a stored text of `width` bytes and of the
-// field's text, compared code by code where they lie.
-bool agreeFor(const std::uint8_t* stored, std::size_t width, const std::string& text, int k) {
+// The first k characters of a stored text and of the field's text, compared
+// code by code where they lie.
+bool agreeFor(std::string_view stored, const std::string& text, int k) {
   if (k <= 0) return true;
-  if (std::size_t(k) > width || std::size_t(k) > text.size()) return false;
-  return std::memcmp(stored, text.data(), std::size_t(k)) == 0;
+  if (std::size_t(k) > stored.size() || std::size_t(k) > text.size()) return false;
+  return std::memcmp(stored.data(), text.data(), std::size_t(k)) == 0;
 }
 
 // ESC on the carrier form, the invoice and the main menu's forms.
@@ -151,7 +151,7 @@ void runCompletions(App& app, int row, const std::string& fieldText, int cursorC
     con.setColor(11);
     for (int j = 1; j <= app.destinationCount; ++j) {
       con.files().read(kDestinationFile, j, app.destinationBuffer.bytes.data(), 32);
-      if (agreeFor(app.destinationBuffer.bytes.data(), DestinationEntry::kNameWidth, fieldText, k)) {
+      if (agreeFor(app.destinationBuffer.destinationView(), fieldText, k)) {
         con.printAt(row - (app.formMode == kEditForm ? 6 : 3), firstCol, app.destinationBuffer.destination());
         break;
       }
@@ -164,7 +164,7 @@ void runCompletions(App& app, int row, const std::string& fieldText, int cursorC
     con.setColor(11);
     for (int j = 1; j <= app.shipmentCount; ++j) {
       con.files().read(kShipmentFile, j, app.currentShipment.bytes.data(), 64);
-      if (agreeFor(app.currentShipment.bytes.data() + 4, ShipmentRecord::kReferenceWidth, fieldText, k)) {
+      if (agreeFor(app.currentShipment.referenceView(), fieldText, k)) {
         con.printAt(row - 3, firstCol, app.currentShipment.reference());
         break;
       }
