@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kDeletePrompt = "ESC = Exit  Enter = Del Shipments";
 
-std::string referenceKey(std::string_view reference) { return trimRight(lowerAZ(reference)); }
-
 void deletePrompt(Console& con) {
   zoomOpen(con, 138);
   con.printAt(24, 23, kDeletePrompt);
@@ -30,6 +28,8 @@ std::string rangeBound(App& app, int row, int baseY) {
 }
 
 }  // namespace
+
+std::string referenceKey(std::string_view reference) { return trimRight(lowerAZ(reference)); }
 
 void enterDeleteRange(App& app) {
   app.formMode = kDeleteForm;

@@ -34,7 +34,7 @@ struct SortKey {
 
 SortKey sortKeyOf(const ShipmentRecord& shipment, ReportOrder order) {
   const std::string text =
-      order == ReportOrder::ByDestination ? shipment.destination() : trimRight(lowerAZ(shipment.reference()));
+      order == ReportOrder::ByDestination ? shipment.destination() : referenceKey(shipment.reference());
   std::array<std::uint8_t, 17> bytes{};
   const std::size_t n = std::min(text.size(), bytes.size());
   std::memcpy(bytes.data(), text.data(), n);

@@ -1,5 +1,8 @@
 // The shipments subsystem's screens and the tables they work on.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "tarvik/app.h"
 
 namespace tarvik {
@@ -25,6 +28,9 @@ void enterShipment(App& app);
 // The From and To fields of the deletion screen: sets fromReference and
 // toReference from the records their completions found.
 void enterDeleteRange(App& app);
+// A reference as the deletion range and the report order compare it: A to Z
+// lowered, trailing spaces removed.
+std::string referenceKey(std::string_view reference);
 // Drops every shipment whose reference lies between the two bounds and
 // rewrites the shipment file with the rest, renumbered.
 void deleteShipmentRange(App& app);
