@@ -28,13 +28,17 @@ int editShipmentField(App& app, const FieldPlace& f, std::string& text) {
   return editFieldFromStart(app, EditorVariant::Shipment, f, text);
 }
 
-// Writes currentShipment at the position its number names. The number came
-// from the file; one that names no record of it is refused rather than
-// written far beyond the end.
-void writeCurrentShipment(App& app) {
+// The position currentShipment's number names. The number came from the
+// file; one that names no record of it is refused rather than written far
+// beyond the end.
+std::int32_t currentShipmentPosition(App& app) {
   const std::int32_t n = toRecordNumber(app.currentShipment.recordNumber());
   if (n > app.shipmentCount) throw SystemError{kBadRecordNumber, kShipmentFileName};
-  app.con.files().write(kShipmentFile, n, app.currentShipment.bytes.data(), 64);
+  return n;
+}
+
+void writeCurrentShipment(App& app) {
+  app.con.files().write(kShipmentFile, currentShipmentPosition(app), app.currentShipment.bytes.data(), 64);
 }
 
 // The edit form's completion loads a record as it stands in the file, and
@@ -42,10 +46,8 @@ void writeCurrentShipment(App& app) {
 // may name another record, which the write would overwrite: the record at
 // that position must be the one chosen, else it is refused.
 void checkChosenShipment(App& app) {
-  const std::int32_t n = toRecordNumber(app.currentShipment.recordNumber());
-  if (n > app.shipmentCount) throw SystemError{kBadRecordNumber, kShipmentFileName};
   ShipmentRecord atPosition;
-  app.con.files().read(kShipmentFile, n, atPosition.bytes.data(), 64);
+  app.con.files().read(kShipmentFile, currentShipmentPosition(app), atPosition.bytes.data(), 64);
   if (atPosition != app.currentShipment) throw SystemError{kBadRecordNumber, kShipmentFileName};
 }
 
