@@ -13,7 +13,9 @@ const char* errorMessage(int number) {
     case kDeviceTimeout: return "Device timeout";
     case kDeviceFault: return "Device fault";
     case kOutOfPaper: return "Out of paper";
+    case kBadFileNameOrNumber: return "Bad file name or number";
     case kFileNotFound: return "File not found";
+    case kFileAlreadyOpen: return "File already open";
     case kFileAlreadyExists: return "File already exists";
     case kDiskFull: return "Disk full";
     case kBadRecordNumber: return "Bad record number";
@@ -23,8 +25,6 @@ const char* errorMessage(int number) {
     case kDiskNotReady: return "Disk not ready";
     case kPathFileAccessError: return "Path/File access error";
     case kPathNotFound: return "Path not found";
-    case 52: return "Bad file name or number";
-    case 55: return "File already open";
     default: return "Unprintable error";
   }
 }

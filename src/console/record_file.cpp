@@ -56,7 +56,7 @@ RecordFiles::~RecordFiles() { closeAll(); }
 
 RecordFiles::OpenFile& RecordFiles::file(int number) {
   if (number < 1 || number > kMaxFiles || files_[number].fd < 0)
-    throw SystemError{52, "file number"};
+    throw SystemError{kBadFileNameOrNumber, "file number"};
   return files_[number];
 }
 
@@ -72,7 +72,7 @@ void RecordFiles::open(const std::string& name, int number, int recordLength) {
   checkName(name);
   if (number < 1 || number > kMaxFiles || recordLength < 1 || recordLength > 32767)
     throw SystemError{kIllegalFunctionCall, name};
-  if (files_[number].fd >= 0) throw SystemError{55, name};
+  if (files_[number].fd >= 0) throw SystemError{kFileAlreadyOpen, name};
   int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw SystemError{openError(errno), name};
   struct stat st{};
