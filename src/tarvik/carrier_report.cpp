@@ -21,8 +21,8 @@ Next PrintCarriers(App& app) {
   const std::string key = con.waitKey();
   con.fillBox(190, 240, 415, 285, 2);  // also removes the printer warning
   const unsigned code = key.empty() ? 0u : static_cast<unsigned char>(key[0]);
-  if (code == 27) return {CarriersMenu};
-  if (code == 13 || code == ' ' || code > '4' || code < 27) {
+  if (code == keys::kEsc) return {CarriersMenu};
+  if (code == keys::kEnter || code == ' ' || code > '4' || code < keys::kEsc) {
     keyClick(con);
     return {PrintCarriers};
   }

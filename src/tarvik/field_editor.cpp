@@ -87,9 +87,9 @@ KeyEffect applyEditKey(FieldCursor& f, const FieldBounds& b, const std::string& 
 
   if (key.size() == 1) {
     const unsigned char c = static_cast<unsigned char>(key[0]);
-    if (c == 13 || c == 9) return KeyEffect::Finish;
-    if (c == 27) return KeyEffect::Escape;
-    if (c == 8) {
+    if (c == keys::kEnter || c == keys::kTab) return KeyEffect::Finish;
+    if (c == keys::kEsc) return KeyEffect::Escape;
+    if (c == keys::kBackspace) {
       if (p <= 1) {
         if (width > 0) deleteAt(f.text, 0);
       } else {

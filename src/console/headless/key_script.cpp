@@ -3,18 +3,13 @@
 #include <charconv>
 #include <optional>
 
+#include "console/conversions.h"
 #include "console/cp437.h"
+#include "console/keys.h"
 
 namespace tarvik {
 
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
 
 std::optional<int> byteNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 3) return std::nullopt;
@@ -26,22 +21,23 @@ std::optional<int> byteNumber(std::string_view digits) {
 }
 
 std::string key(int code) { return std::string(1, char(code)); }
-std::string scan(int code) { return std::string{char(0), char(code)}; }
 
 // One <...> item, given what stands between the brackets.
 std::optional<ScriptItem> namedItem(std::string_view inside) {
-  const std::string name = lower(inside);
+  const std::string name = lowerAZ(inside);
   static const struct { const char* name; int code; bool extended; } table[] = {
-      {"enter", 13, false}, {"esc", 27, false},   {"tab", 9, false},     {"bksp", 8, false},
-      {"space", 32, false}, {"lt", '<', false},   {"up", 72, true},      {"down", 80, true},
-      {"left", 75, true},   {"right", 77, true},  {"home", 71, true},    {"end", 79, true},
-      {"pgup", 73, true},   {"pgdn", 81, true},   {"ins", 82, true},     {"del", 83, true},
+      {"enter", keys::kEnter, false},   {"esc", keys::kEsc, false},     {"tab", keys::kTab, false},
+      {"bksp", keys::kBackspace, false}, {"space", ' ', false},          {"lt", '<', false},
+      {"up", keys::kUp, true},          {"down", keys::kDown, true},    {"left", keys::kLeft, true},
+      {"right", keys::kRight, true},    {"home", keys::kHome, true},    {"end", keys::kEnd, true},
+      {"pgup", keys::kPgUp, true},      {"pgdn", keys::kPgDn, true},    {"ins", keys::kIns, true},
+      {"del", keys::kDel, true},
   };
   for (const auto& entry : table)
-    if (name == entry.name) return entry.extended ? scan(entry.code) : key(entry.code);
+    if (name == entry.name) return entry.extended ? keys::extended(entry.code) : key(entry.code);
   if (name.size() >= 2 && name[0] == 'f') {
     auto n = byteNumber(std::string_view(name).substr(1));
-    if (n && *n >= 1 && *n <= 10 && name[1] != '0') return scan(58 + *n);
+    if (n && *n >= 1 && *n <= 10 && name[1] != '0') return keys::extended(keys::kF1 - 1 + *n);
   }
   auto argument = [&](std::string_view prefix) -> std::optional<std::string_view> {
     if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
@@ -53,7 +49,7 @@ std::optional<ScriptItem> namedItem(std::string_view inside) {
     return std::nullopt;
   }
   if (auto digits = argument("scan ")) {
-    if (auto n = byteNumber(*digits)) return scan(*n);
+    if (auto n = byteNumber(*digits)) return keys::extended(*n);
     return std::nullopt;
   }
   if (auto shot = argument("shot ")) {

@@ -10,6 +10,7 @@
 
 #include "console/clock.h"
 #include "console/cp437.h"
+#include "console/keys.h"
 #include "console/screen.h"
 
 namespace tarvik {
@@ -134,29 +135,28 @@ void WindowBackend::present(const Screen& screen) {
 }
 
 namespace {
-std::string extendedKey(int scan) { return std::string{char(0), char(scan)}; }
-
 // Keys that arrive as key presses rather than text.
 std::optional<std::string> mapKeyPress(const SDL_KeyboardEvent& key) {
   const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
   switch (key.keysym.sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return std::string(1, char(13));
-    case SDLK_ESCAPE: return std::string(1, char(27));
-    case SDLK_BACKSPACE: return std::string(1, char(8));
-    case SDLK_TAB: return std::string(1, char(9));
-    case SDLK_UP: return extendedKey(72);
-    case SDLK_DOWN: return extendedKey(80);
-    case SDLK_LEFT: return extendedKey(75);
-    case SDLK_RIGHT: return extendedKey(77);
-    case SDLK_HOME: return extendedKey(71);
-    case SDLK_END: return extendedKey(79);
-    case SDLK_PAGEUP: return extendedKey(73);
-    case SDLK_PAGEDOWN: return extendedKey(81);
-    case SDLK_INSERT: return extendedKey(82);
-    case SDLK_DELETE: return extendedKey(83);
+    case SDLK_RETURN: case SDLK_KP_ENTER: return std::string(1, keys::kEnter);
+    case SDLK_ESCAPE: return std::string(1, keys::kEsc);
+    case SDLK_BACKSPACE: return std::string(1, keys::kBackspace);
+    case SDLK_TAB: return std::string(1, keys::kTab);
+    case SDLK_UP: return keys::extended(keys::kUp);
+    case SDLK_DOWN: return keys::extended(keys::kDown);
+    case SDLK_LEFT: return keys::extended(keys::kLeft);
+    case SDLK_RIGHT: return keys::extended(keys::kRight);
+    case SDLK_HOME: return keys::extended(keys::kHome);
+    case SDLK_END: return keys::extended(keys::kEnd);
+    case SDLK_PAGEUP: return keys::extended(keys::kPgUp);
+    case SDLK_PAGEDOWN: return keys::extended(keys::kPgDn);
+    case SDLK_INSERT: return keys::extended(keys::kIns);
+    case SDLK_DELETE: return keys::extended(keys::kDel);
     default: break;
   }
-  if (key.keysym.sym >= SDLK_F1 && key.keysym.sym <= SDLK_F10) return extendedKey(59 + (key.keysym.sym - SDLK_F1));
+  if (key.keysym.sym >= SDLK_F1 && key.keysym.sym <= SDLK_F10)
+    return keys::extended(keys::kF1 + (key.keysym.sym - SDLK_F1));
   if (ctrl && key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z)
     return std::string(1, char(1 + (key.keysym.sym - SDLK_a)));
   return std::nullopt;
