@@ -73,5 +73,7 @@ class Screen {
 
 // The standard 16-colour set in 6-bit components.
 std::array<Rgb6, 16> standardPalette();
+// A 6-bit component on the 8-bit scale of pictures and windows, rounded.
+constexpr std::uint8_t to8Bit(std::uint8_t component) { return std::uint8_t((component * 255 + 31) / 63); }
 
 }  // namespace tarvik

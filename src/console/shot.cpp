@@ -102,8 +102,9 @@ bool writePng(const Screen& screen, const std::string& path, std::string& error)
   std::uint8_t lut[16][3];
   for (int i = 0; i < 16; ++i) {
     const Rgb6 c = screen.palette()[i];
-    const std::uint8_t comps[3] = {c.r, c.g, c.b};
-    for (int j = 0; j < 3; ++j) lut[i][j] = std::uint8_t((comps[j] * 255 + 31) / 63);
+    lut[i][0] = to8Bit(c.r);
+    lut[i][1] = to8Bit(c.g);
+    lut[i][2] = to8Bit(c.b);
   }
   std::vector<std::uint8_t> row(Screen::kWidthPx * 3);
   for (int y = 0; y < Screen::kHeightPx; ++y) {

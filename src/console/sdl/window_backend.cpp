@@ -120,8 +120,7 @@ void WindowBackend::present(const Screen& screen) {
   std::uint32_t lut[16];
   for (int i = 0; i < 16; ++i) {
     const Rgb6 c = screen.palette()[i];
-    auto to8 = [](int v) { return std::uint32_t((v * 255 + 31) / 63); };
-    lut[i] = 0xFF000000u | to8(c.r) << 16 | to8(c.g) << 8 | to8(c.b);
+    lut[i] = 0xFF000000u | std::uint32_t(to8Bit(c.r)) << 16 | std::uint32_t(to8Bit(c.g)) << 8 | to8Bit(c.b);
   }
   const auto& pixels = screen.pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) impl_->argb[i] = lut[pixels[i]];
