@@ -22,7 +22,9 @@ class Backend {
   // Whether the 640x480 16-colour display can be had.
   virtual bool openDisplay() = 0;
   // Text of the refused graphics mode, one line as the program prints it.
-  virtual void textModeLine(const std::string& line) = 0;
+  // Both backends have the terminal's standard output stand for the text
+  // screen.
+  virtual void textModeLine(const std::string& line);
 
   // The waiting key, or nothing at once.
   virtual std::optional<std::string> pollKey(const Screen& screen) = 0;

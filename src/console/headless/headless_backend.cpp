@@ -13,12 +13,6 @@ HeadlessBackend::~HeadlessBackend() {
   if (tones_) std::fclose(tones_);
 }
 
-void HeadlessBackend::textModeLine(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
-
 void HeadlessBackend::shot(const Screen& screen, const std::string& name) {
   // With the graphics mode refused there is no screen to take, and that path
   // creates no file.

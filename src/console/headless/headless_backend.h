@@ -26,7 +26,6 @@ class HeadlessBackend : public Backend {
   ~HeadlessBackend() override;
 
   bool openDisplay() override { return settings_.vga; }
-  void textModeLine(const std::string& line) override;
   std::optional<std::string> pollKey(const Screen& screen) override;
   std::string waitKey(const Screen& screen) override;
   void pause(int seconds, const Screen&) override { elapsed_ += seconds; }

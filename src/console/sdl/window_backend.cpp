@@ -108,12 +108,6 @@ bool WindowBackend::openDisplay() {
   return true;
 }
 
-void WindowBackend::textModeLine(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
-
 void WindowBackend::present(const Screen& screen) {
   if (!impl_->renderer) return;
   if (!impl_->mustRedraw && screen.generation() == impl_->shownGeneration) return;

@@ -19,7 +19,6 @@ class WindowBackend : public Backend {
   ~WindowBackend() override;
 
   bool openDisplay() override;
-  void textModeLine(const std::string& line) override;
   std::optional<std::string> pollKey(const Screen& screen) override;
   std::string waitKey(const Screen& screen) override;
   void pause(int seconds, const Screen& screen) override;
