@@ -212,7 +212,6 @@ void carrierNumericFields(App& app) {
     for (const Step& step : steps) {
       const FieldPlace& f = step.place;
       std::string text = fixedText(numericFieldText(step.field, (c.*step.get)(), adding), std::size_t(f.width()));
-      con.printAt(f.row, f.firstCol, std::string(std::size_t(f.width()), ' '));
       con.printAt(f.row, f.firstCol, text);
       text = editFormField(app, f, text);
       (c.*step.set)(numericFieldValue(step.field, text));
