@@ -46,6 +46,18 @@ void drawBanner(App& app) {
   }
 }
 
+namespace {
+// How both screens begin: the banner on the blue field, shown for a second.
+void showBanner(App& app) {
+  Console& con = app.con;
+  con.paint(5, 5, 2);
+  con.setPalette(0, kBlue34);
+  con.setColor(2);
+  drawBanner(app);
+  con.pause(1);
+}
+}  // namespace
+
 void openNoticeBox(Console& con, float x1, float y1, float x2, float y2, float dx1, float dy1, float dx2,
                    float dy2, int steps) {
   for (int i = 0; i < steps; ++i) {
@@ -65,11 +77,7 @@ void openNoticeBox(Console& con, float x1, float y1, float x2, float y2, float d
 Next TitleScreen(App& app) {
   Console& con = app.con;
   loadBannerFont(app);
-  con.paint(5, 5, 2);
-  con.setPalette(0, kBlue34);
-  con.setColor(2);
-  drawBanner(app);
-  con.pause(1);
+  showBanner(app);
   openNoticeBox(con, 309, 311, 310, 319, -1.5f, -0.71f, 1.5f, 0.7f, 125);
   con.setColor(7);
   for (int i = 0; i < 3; ++i) con.printAt(23 + i, 23, titleVendorLines[i]);
@@ -81,11 +89,7 @@ Next TitleScreen(App& app) {
 Next ClosingScreen(App& app) {
   Console& con = app.con;
   con.clearScreen();
-  con.paint(5, 5, 2);
-  con.setPalette(0, kBlue34);
-  con.setColor(2);
-  drawBanner(app);
-  con.pause(1);
+  showBanner(app);
   openNoticeBox(con, 311, 311, 312, 319, -1.25f, -0.15f, 1.25f, 0.15f, 135);
   con.printAt(20, 20, closingNotice);
   con.pause(1);
