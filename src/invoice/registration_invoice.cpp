@@ -31,7 +31,7 @@ constexpr std::array<InvoiceField, 6> kFields = {{
 }};
 
 void drawInvoiceForm(Console& con) {
-  con.setPalette(0, 42L * 256);
+  con.setPalette(0, kWorkingBackground);
   drawWorkingScreen(con, 225, 400);
   con.printAt(3, 30, "Registration Invoice");
   for (const InvoiceField& f : kFields) {

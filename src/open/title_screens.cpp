@@ -5,13 +5,13 @@
 
 #include "open/banner_font.h"
 #include "open/vendor_texts.h"
+#include "tarvik/panels.h"
 #include "tarvik/program.h"
 
 namespace tarvik {
 
 namespace {
 constexpr long kBlue34 = 34L * 65536;
-constexpr long kGreen42 = 42L * 256;
 const std::string kBlock(1, char(219));
 const std::string kLine(1, char(196));
 }  // namespace
@@ -82,7 +82,7 @@ Next TitleScreen(App& app) {
   con.setColor(7);
   for (int i = 0; i < 3; ++i) con.printAt(23 + i, 23, titleVendorLines[i]);
   con.pause(2);
-  con.setPalette(0, kGreen42);
+  con.setPalette(0, kWorkingBackground);
   return {MainMenu};
 }
 

@@ -12,7 +12,7 @@ namespace tarvik {
 Next MainMenu(App& app) {
   Console& con = app.con;
   con.clearScreen();
-  con.setPalette(0, 42L * 256);
+  con.setPalette(0, kWorkingBackground);
   con.setColor(1);
   drawTitleBar(con, 23);
   con.printAt(3, 32, "Tarvik 1.02");

@@ -6,6 +6,9 @@
 
 namespace tarvik {
 
+// The colour of attribute 0 behind the menus and forms: green at 42 of 63.
+inline constexpr long kWorkingBackground = 42L * 256;
+
 void drawTitleBar(Console& con, int top);
 void drawTitlePlate(Console& con, int x1, int x2);
 void drawSunkenBox(Console& con, int x1, int y1, int x2, int y2);

@@ -38,7 +38,7 @@ void closeDestinationList(Console& con) {
 
 void startUp(App& app) {
   Console& con = app.con;
-  con.setPalette(0, 42L * 256);
+  con.setPalette(0, kWorkingBackground);
   con.setColor(1);
   con.files().open(kCarrierFileName, kCarrierFile, kRecordLength);
   con.files().open(kShipmentFileName, kShipmentFile, kRecordLength);
