@@ -67,13 +67,7 @@ QuoteResult findMatchingCarriers(App& app, std::string_view destination, float w
 
 void drawPreviewWindow(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  // This plate's top edge runs to its right corner.
-  con.drawBox(228, 28, 375, 48, 8);
-  con.drawLine(228, 28, 375, 28, 15);
-  con.drawLine(228, 28, 228, 47, 15);
+  drawWorkingScreen(con, 228, 375, PlateTopEdge::ToCorner);
   con.setColor(6);
   con.printAt(9, 20, "Preview Window");
   con.setColor(1);

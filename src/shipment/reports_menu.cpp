@@ -25,13 +25,7 @@ Next ReportsMenu(App& app) {
 
 Next PrintShipmentsMenu(App& app) {
   Console& con = app.con;
-  con.clearScreen();
-  con.setColor(1);
-  drawTitleBar(con, 20);
-  // This plate's top edge runs to its right corner.
-  con.drawBox(228, 28, 370, 48, 8);
-  con.drawLine(228, 28, 370, 28, 15);
-  con.drawLine(228, 28, 228, 47, 15);
+  drawWorkingScreen(con, 228, 370, PlateTopEdge::ToCorner);
   con.printAt(3, 31, "Print Shipments ");
   waitForPrinter(app);
   con.setColor(1);

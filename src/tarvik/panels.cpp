@@ -9,9 +9,9 @@ void drawTitleBar(Console& con, int top) {
   con.fillBox(3, 54, 639, 56, 8);
 }
 
-void drawTitlePlate(Console& con, int x1, int x2) {
+void drawTitlePlate(Console& con, int x1, int x2, PlateTopEdge top) {
   con.drawBox(x1, 28, x2, 48, 8);
-  con.drawLine(x1, 28, x2 - 1, 28, 15);
+  con.drawLine(x1, 28, top == PlateTopEdge::ToCorner ? x2 : x2 - 1, 28, 15);
   con.drawLine(x1, 28, x1, 47, 15);
 }
 
@@ -21,11 +21,11 @@ void drawSunkenBox(Console& con, int x1, int y1, int x2, int y2) {
   con.drawLine(x2, y1, x2, y2, 15);
 }
 
-void drawWorkingScreen(Console& con, int plateX1, int plateX2) {
+void drawWorkingScreen(Console& con, int plateX1, int plateX2, PlateTopEdge top) {
   con.clearScreen();
   con.setColor(1);
   drawTitleBar(con, 20);
-  drawTitlePlate(con, plateX1, plateX2);
+  drawTitlePlate(con, plateX1, plateX2, top);
 }
 
 void zoomOpen(Console& con, int steps) {

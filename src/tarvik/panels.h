@@ -10,11 +10,14 @@ namespace tarvik {
 inline constexpr long kWorkingBackground = 42L * 256;
 
 void drawTitleBar(Console& con, int top);
-void drawTitlePlate(Console& con, int x1, int x2);
+// A plate's white top edge stops a pixel short of its right corner; on the
+// shipment print menu and the preview window it runs to the corner.
+enum class PlateTopEdge { ShortOfCorner, ToCorner };
+void drawTitlePlate(Console& con, int x1, int x2, PlateTopEdge top = PlateTopEdge::ShortOfCorner);
 void drawSunkenBox(Console& con, int x1, int y1, int x2, int y2);
 // A working screen's start: the screen cleared, attribute 1, the title bar
 // from y = 20 and the title plate from x1 to x2.
-void drawWorkingScreen(Console& con, int plateX1, int plateX2);
+void drawWorkingScreen(Console& con, int plateX1, int plateX2, PlateTopEdge top = PlateTopEdge::ShortOfCorner);
 // Opens the prompt box at the foot of the screen; leaves attribute 1 set.
 void zoomOpen(Console& con, int steps);
 void showSortingNotice(Console& con);
