@@ -8,18 +8,18 @@
 #include "console/console.h"
 #include "console/headless/headless_backend.h"
 #include "tarvik/app.h"
+#include "temp_folder.h"
 
 namespace tarvik::testing {
 
 class ShipmentWorld {
  public:
-  ShipmentWorld();
-  ~ShipmentWorld();
+  ShipmentWorld() = default;
   ShipmentWorld(const ShipmentWorld&) = delete;
 
   void writeFile(const std::string& name, const std::string& bytes) const;
   std::string readFile(const std::string& name) const;
-  bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  bool exists(const std::string& name) const { return std::filesystem::exists(folder_.path() / name); }
 
   // Opens the data files as the program does at start, keys from `keyScript`
   // (key script syntax).
@@ -29,7 +29,9 @@ class ShipmentWorld {
   std::string tones() const { return readFile("tones.log"); }
 
  private:
-  std::filesystem::path dir_, previous_;
+  // Declared first, so that the App and its console (closing the files) go
+  // before the folder is left and removed.
+  WorkFolder folder_;
   std::unique_ptr<HeadlessBackend> backend_;
   std::unique_ptr<Console> console_;
   std::unique_ptr<App> app_;

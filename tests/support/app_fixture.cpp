@@ -1,9 +1,5 @@
 #include "app_fixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
 #include <sstream>
 
 #include "console/headless/key_script.h"
@@ -22,35 +18,12 @@ HeadlessSettings settingsFor(const std::string& keys, std::uint8_t printerStatus
 }
 }  // namespace
 
-WorkFolder::WorkFolder() {
-  static std::atomic<int> serial{0};
-  previous_ = std::filesystem::current_path();
-  dir_ = std::filesystem::temp_directory_path() /
-         ("tarvik-unit-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-  std::filesystem::current_path(dir_);
-}
-
-WorkFolder::~WorkFolder() {
-  std::error_code ec;
-  std::filesystem::current_path(previous_, ec);
-  std::filesystem::remove_all(dir_, ec);
-}
-
 AppFixture::AppFixture(const std::string& keys, std::uint8_t printerStatus)
     : backend(settingsFor(keys, printerStatus)), con(backend, "printer.prn"), app(con) {}
 
-void AppFixture::writeFile(const std::string& name, const std::string& bytes) const {
-  std::ofstream(folder.path() / name, std::ios::binary) << bytes;
-}
+void AppFixture::writeFile(const std::string& name, const std::string& bytes) const { folder.write(name, bytes); }
 
-std::string AppFixture::readFile(const std::string& name) const {
-  std::ifstream in(folder.path() / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string AppFixture::readFile(const std::string& name) const { return folder.read(name); }
 
 bool AppFixture::exists(const std::string& name) const { return std::filesystem::exists(folder.path() / name); }
 

@@ -10,19 +10,9 @@
 #include "console/headless/headless_backend.h"
 #include "console/shot.h"
 #include "tarvik/app.h"
+#include "temp_folder.h"
 
 namespace tarvik::testing {
-
-class WorkFolder {
- public:
-  WorkFolder();
-  ~WorkFolder();
-  WorkFolder(const WorkFolder&) = delete;
-  const std::filesystem::path& path() const { return dir_; }
-
- private:
-  std::filesystem::path dir_, previous_;
-};
 
 struct AppFixture {
   // `keys` is a key script as the headless run reads it.

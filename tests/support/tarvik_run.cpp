@@ -1,12 +1,10 @@
 #include "tarvik_run.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace tarvik::testing {
 
@@ -39,35 +37,15 @@ std::string Shot::attr(int row, int column, int length) const {
   return attributes.at(row - 1).substr(column - 1, length);
 }
 
-TarvikRun::TarvikRun() {
-  static std::atomic<int> serial{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-}
+void TarvikRun::writeFile(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
 
-TarvikRun::~TarvikRun() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
-}
+std::string TarvikRun::readFile(const std::string& name) const { return folder_.read(name); }
 
-void TarvikRun::writeFile(const std::string& name, const std::string& bytes) const {
-  std::ofstream(dir_ / name, std::ios::binary) << bytes;
-}
-
-std::string TarvikRun::readFile(const std::string& name) const {
-  std::ifstream in(dir_ / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool TarvikRun::exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+bool TarvikRun::exists(const std::string& name) const { return std::filesystem::exists(dir() / name); }
 
 RunResult TarvikRun::run(const std::string& keyScript, const std::vector<std::string>& args) const {
   writeFile("keys.txt", keyScript);
-  std::string command = "cd " + quote(dir_.string()) + " && " + quote(TARVIK_BINARY) + " --headless";
+  std::string command = "cd " + quote(dir().string()) + " && " + quote(TARVIK_BINARY) + " --headless";
   auto has = [&](const std::string& option) {
     for (const auto& a : args)
       if (a == option) return true;

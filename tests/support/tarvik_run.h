@@ -7,6 +7,7 @@
 
 #include "shipment/shipment_record.h"
 #include "tarvik/carrier_record.h"
+#include "temp_folder.h"
 
 namespace tarvik::testing {
 
@@ -27,11 +28,10 @@ struct RunResult {
 
 class TarvikRun {
  public:
-  TarvikRun();
-  ~TarvikRun();
+  TarvikRun() = default;
   TarvikRun(const TarvikRun&) = delete;
 
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return folder_.path(); }
   void writeFile(const std::string& name, const std::string& bytes) const;
   std::string readFile(const std::string& name) const;
   bool exists(const std::string& name) const;
@@ -46,7 +46,7 @@ class TarvikRun {
   Shot shot(const std::string& name) const;
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_;
 };
 
 // Fixture records. Texts are padded to their widths with `pad` bytes.

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../console/temp_folder.h"
+#include "temp_folder.h"
 #include "console/headless/headless_backend.h"
 
 namespace tarvik {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace tarvik::testing {
@@ -45,10 +46,19 @@ class InsideFolder {
   explicit InsideFolder(const TempFolder& folder) : back_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder.path());
   }
-  ~InsideFolder() { std::filesystem::current_path(back_); }
+  ~InsideFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(back_, ec);
+  }
 
  private:
   std::filesystem::path back_;
+};
+
+// A fresh folder that the process works in while it lives.
+class WorkFolder : public TempFolder {
+ private:
+  InsideFolder inside_{*this};
 };
 
 }  // namespace tarvik::testing
