@@ -35,7 +35,7 @@ std::string normalName(std::string_view destination) { return lowerAZ(trimRight(
 }  // namespace
 
 std::string sortKey(std::string_view destination) {
-  std::string key = lowerAZ(trimRight(destination));
+  std::string key = normalName(destination);
   if (key.size() > 5) key.resize(5);
   return key;
 }
