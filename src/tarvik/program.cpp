@@ -29,6 +29,16 @@ int refuseWithoutVga(App& app) {
   return 1;
 }
 
+// On the way out after a failure or an interruption: what was printed is
+// sent on if the printer still takes it, and every file is closed.
+void closeQuietly(Console& con) {
+  try {
+    con.printer().flush();
+  } catch (const SystemError&) {
+  }
+  con.files().closeAll();
+}
+
 void closeDestinationList(Console& con) {
   con.files().close(kDestinationFile);
   if (fileExists(kDestinationFileName)) removeFile(kDestinationFileName);
@@ -100,29 +110,20 @@ int runProgram(Console& con) {
     con.files().closeAll();
     return 0;
   } catch (const SystemError& error) {
-    try {
-      con.printer().flush();
-    } catch (const SystemError&) {
-    }
-    con.files().closeAll();
+    closeQuietly(con);
     showFailure(con, error, false);
     return 1;
   } catch (const ScriptExhausted&) {
-    try {
-      con.printer().flush();
-    } catch (const SystemError&) {
-    }
-    con.files().closeAll();
+    closeQuietly(con);
     return 3;
   } catch (const WindowClosed&) {
     // Closing the window ends the program as ESC at the main menu does,
     // without the closing screen.
     try {
-      con.printer().flush();
       closeDestinationList(con);
     } catch (const SystemError&) {
     }
-    con.files().closeAll();
+    closeQuietly(con);
     return 0;
   }
 }
